@@ -1,0 +1,281 @@
+#include "document_io.h"
+
+#include "QVR_StringList.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace qvr::scribe {
+
+namespace {
+
+    QString decodeAs(QByteArrayView bytes, ReadAs as)
+    {
+        switch (as) {
+        case ReadAs::Ansi:
+            return decodeWindows1251(bytes);
+        case ReadAs::Utf8:
+            return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless).decode(bytes);
+        case ReadAs::Utf16LE:
+            return QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless).decode(bytes);
+        case ReadAs::Utf16BE:
+            return QStringDecoder(QStringDecoder::Utf16BE, QStringDecoder::Flag::Stateless).decode(bytes);
+        }
+        return QString();
+    }
+
+    QByteArray encodeAs(const QString& text, ReadAs as)
+    {
+        switch (as) {
+        case ReadAs::Ansi:
+            return encodeWindows1251(text);
+        case ReadAs::Utf8:
+            return QStringEncoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless).encode(text);
+        case ReadAs::Utf16LE:
+            return QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::Stateless).encode(text);
+        case ReadAs::Utf16BE:
+            return QStringEncoder(QStringEncoder::Utf16BE, QStringEncoder::Flag::Stateless).encode(text);
+        }
+        return QByteArray();
+    }
+
+    // A mark at the start and what it announces.
+    int markOf(const QByteArray& bytes, int* codePage, ReadAs* as)
+    {
+        if (bytes.startsWith("\xFF\xFE")) {
+            *codePage = CodePageUtf16LE;
+            *as = ReadAs::Utf16LE;
+            return 2;
+        }
+        if (bytes.startsWith("\xFE\xFF")) {
+            *codePage = CodePageUtf16BE;
+            *as = ReadAs::Utf16BE;
+            return 2;
+        }
+        if (bytes.startsWith("\xEF\xBB\xBF")) {
+            *codePage = CodePageUtf8;
+            *as = ReadAs::Utf8;
+            return 3;
+        }
+        return 0;
+    }
+
+    LoadedText finish(QString text, int codePage, ReadAs as)
+    {
+        LoadedText r;
+        r.lineBreak = detectLineBreak(text);
+        r.text = toLf(std::move(text));
+        r.codePage = codePage;
+        r.readAs = as;
+        return r;
+    }
+
+    bool isEightBit(int codePage) { return codePage >= 1 && codePage <= 5; }
+
+} // namespace
+
+bool LooksLikeUtf8(const QString& text)
+{
+    if (text.size() < 2)
+        return false;
+    // UTF-8 Cyrillic read as Windows-1251 is mostly the lead bytes D0/D1, "Р" and "С".
+    qsizetype hits = 0;
+    const qsizetype last = text.size() - 1;
+    const QChar* d = text.constData();
+    for (qsizetype i = 0; i < last; ++i) {
+        const char16_t c = d[i].unicode();
+        hits += (c == u'\u0420' || c == u'\u0421') ? 1 : 0;
+    }
+    return double(hits) / double(text.size()) > 0.1;
+}
+
+LineBreak detectLineBreak(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n')
+            return LineBreak::Lf;
+        if (text[i] == u'\r')
+            return i + 1 < text.size() && text[i + 1] == u'\n' ? LineBreak::CrLf : LineBreak::Cr;
+    }
+    return LineBreak::Lf;
+}
+
+QString toLf(QString text)
+{
+    if (!text.contains(u'\r'))
+        return text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString withLineBreaks(const QString& lfText, LineBreak style)
+{
+    switch (style) {
+    case LineBreak::Lf:
+        return lfText;
+    case LineBreak::CrLf: {
+        QString r = lfText;
+        return r.replace(u'\n', QStringLiteral("\r\n"));
+    }
+    case LineBreak::Cr: {
+        QString r = lfText;
+        return r.replace(u'\n', u'\r');
+    }
+    }
+    return lfText;
+}
+
+LoadedText decodeOpened(const QByteArray& bytes, bool autoDetect, const decode& engine)
+{
+    int codePage = 0;
+    ReadAs as = ReadAs::Ansi;
+    if (const int mark = markOf(bytes, &codePage, &as))
+        return finish(decodeAs(QByteArrayView(bytes).sliced(mark), as), codePage, as);
+
+    QString text = decodeWindows1251(bytes);
+    if (LooksLikeUtf8(text))
+        return finish(decodeAs(bytes, ReadAs::Utf8), CodePageUtf8NoMark, ReadAs::Utf8);
+    if (!autoDetect)
+        return finish(std::move(text), decode::Windows1251, ReadAs::Ansi);
+    // The Windows-1251 bytes of the text are the file's bytes: no need to encode them again.
+    const int page = engine.Detect(bytes);
+    if (page == decode::Windows1251)
+        return finish(std::move(text), page, ReadAs::Ansi);
+    QByteArray converted = bytes;
+    engine.Convert(converted, page, decode::Windows1251);
+    return finish(decodeWindows1251(converted), page, ReadAs::Ansi);
+}
+
+LoadedText decodeReloaded(const QByteArray& bytes, int codePage, const decode& engine)
+{
+    int markPage = 0;
+    ReadAs as = ReadAs::Ansi;
+    if (const int mark = markOf(bytes, &markPage, &as))
+        return finish(decodeAs(QByteArrayView(bytes).sliced(mark), as), codePage, as);
+    if (codePage == CodePageUtf8NoMark || codePage == CodePageUtf8)
+        return finish(decodeAs(bytes, ReadAs::Utf8), codePage, ReadAs::Utf8);
+    // An 8-bit document is shown in its own page, as it was when opened: showing the raw
+    // Windows-1251 reading would make the next save convert the bytes a second time.
+    if (isEightBit(codePage) && codePage != decode::Windows1251) {
+        QByteArray converted = bytes;
+        engine.Convert(converted, codePage, decode::Windows1251);
+        return finish(decodeWindows1251(converted), codePage, ReadAs::Ansi);
+    }
+    return finish(decodeWindows1251(bytes), codePage, ReadAs::Ansi);
+}
+
+QByteArray encodeForSave(const QString& lfText, int codePage, LineBreak lineBreak, const decode& engine)
+{
+    const QString text = withLineBreaks(lfText, lineBreak);
+    if (isEightBit(codePage)) {
+        QByteArray bytes = encodeWindows1251(text);
+        engine.Convert(bytes, decode::Windows1251, codePage);
+        return bytes;
+    }
+    switch (codePage) {
+    case CodePageUtf16LE:
+        return QByteArray("\xFF\xFE", 2) + encodeAs(text, ReadAs::Utf16LE);
+    case CodePageUtf16BE:
+        return QByteArray("\xFE\xFF", 2) + encodeAs(text, ReadAs::Utf16BE);
+    case CodePageUtf8:
+        return QByteArray("\xEF\xBB\xBF", 3) + encodeAs(text, ReadAs::Utf8);
+    case CodePageUtf8NoMark:
+        return encodeAs(text, ReadAs::Utf8);
+    default:
+        return encodeWindows1251(text);
+    }
+}
+
+QString ansiRoundTrip(const QString& text) { return decodeWindows1251(encodeWindows1251(text)); }
+
+QString reinterpret8Bit(const QString& text, int current, int target, const decode& engine)
+{
+    QByteArray bytes = encodeWindows1251(text);
+    engine.Convert(bytes, decode::Windows1251, current);
+    engine.Convert(bytes, target, decode::Windows1251);
+    return decodeWindows1251(bytes);
+}
+
+QString reinterpretDetected(const QString& text, const decode& engine, int* detected)
+{
+    QByteArray bytes = encodeWindows1251(text);
+    const int page = engine.Detect(bytes);
+    engine.Convert(bytes, page, decode::Windows1251);
+    if (detected)
+        *detected = page;
+    return decodeWindows1251(bytes);
+}
+
+QString reinterpretUnicode(
+    const QString& text, ReadAs readAs, int current, LineBreak lineBreak, ReadAs target, const decode& engine)
+{
+    QByteArray buffer = encodeAs(withLineBreaks(text, lineBreak), readAs);
+    if (readAs == ReadAs::Ansi)
+        engine.Convert(buffer, decode::Windows1251, current);
+    int markPage = 0;
+    ReadAs markAs = ReadAs::Ansi;
+    const int mark = markOf(buffer, &markPage, &markAs);
+    return toLf(decodeAs(QByteArrayView(buffer).sliced(mark), target));
+}
+
+QString convertRoundTrip(const QString& text, ReadAs target) { return decodeAs(encodeAs(text, target), target); }
+
+ReadAs readAsOf(int codePage)
+{
+    switch (codePage) {
+    case CodePageUtf8:
+    case CodePageUtf8NoMark:
+        return ReadAs::Utf8;
+    case CodePageUtf16LE:
+        return ReadAs::Utf16LE;
+    case CodePageUtf16BE:
+        return ReadAs::Utf16BE;
+    default:
+        return ReadAs::Ansi;
+    }
+}
+
+bool readFileBytes(const QString& path, QByteArray& bytes, QString& error)
+{
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        error = QStringLiteral("«%1» — это папка, а не файл.").arg(path);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("Не удалось открыть файл «%1»: %2").arg(path, file.errorString());
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("Не удалось прочитать файл «%1»: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString& error)
+{
+    if (QFileInfo(path).isDir()) {
+        error = QStringLiteral("«%1» — это папка, а не файл.").arg(path);
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        error = QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(path, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace qvr::scribe

@@ -1,0 +1,9 @@
+#include "startup.h"
+
+#include <QCoreApplication>
+
+namespace qvr::scribe {
+
+QString dataDirectory() { return QCoreApplication::applicationDirPath(); }
+
+} // namespace qvr::scribe
