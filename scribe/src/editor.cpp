@@ -99,17 +99,25 @@ void TEditor::createSlots()
 
 void TEditor::createStatusBar()
 {
+    // Panels keep their widths and are cut at the window's edge, as a fixed status bar is.
     static constexpr int widths[7] = { 150, 120, 150, 150, 150, 150, 50 };
+    auto* strip = new QWidget(statusBar());
+    strip->setObjectName(QStringLiteral("StatusBar1"));
+    strip->setMinimumWidth(0);
+    const int height = fontMetrics().height() + 6;
+    strip->setFixedHeight(height);
+    int x = 0;
     for (int i = 0; i < 7; ++i) {
-        auto* label = new QLabel(statusBar());
+        auto* label = new QLabel(strip);
         label->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
-        label->setFixedWidth(widths[i]);
+        label->setGeometry(x, 0, widths[i] - 2, height);
         label->setAlignment(i < 6 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        statusBar()->addWidget(label);
         panels[size_t(i)] = label;
+        x += widths[i];
     }
+    statusBar()->addWidget(strip, 1);
 }
 
 QPlainTextEdit* TEditor::currentMemo() const
