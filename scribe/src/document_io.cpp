@@ -105,10 +105,23 @@ LineBreak detectLineBreak(QStringView text)
 
 QString toLf(QString text)
 {
-    if (!text.contains(u'\r'))
+    const qsizetype first = text.indexOf(u'\r');
+    if (first < 0)
         return text;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
+    // One pass in place: QString::replace is far slower with hundreds of thousands of matches.
+    QChar* d = text.data();
+    const qsizetype n = text.size();
+    qsizetype out = first;
+    for (qsizetype i = first; i < n; ++i) {
+        if (d[i] == u'\r') {
+            d[out++] = u'\n';
+            if (i + 1 < n && d[i + 1] == u'\n')
+                ++i;
+        } else {
+            d[out++] = d[i];
+        }
+    }
+    text.truncate(out);
     return text;
 }
 
@@ -118,8 +131,16 @@ QString withLineBreaks(const QString& lfText, LineBreak style)
     case LineBreak::Lf:
         return lfText;
     case LineBreak::CrLf: {
-        QString r = lfText;
-        return r.replace(u'\n', QStringLiteral("\r\n"));
+        QString r;
+        r.reserve(lfText.size() + lfText.count(u'\n'));
+        qsizetype from = 0;
+        for (qsizetype at = lfText.indexOf(u'\n'); at >= 0; at = lfText.indexOf(u'\n', from)) {
+            r.append(QStringView(lfText).sliced(from, at - from));
+            r.append(u"\r\n");
+            from = at + 1;
+        }
+        r.append(QStringView(lfText).sliced(from));
+        return r;
     }
     case LineBreak::Cr: {
         QString r = lfText;

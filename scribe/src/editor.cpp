@@ -1,6 +1,7 @@
 #include "editor.h"
 
 #include "QVR_TextCore.h"
+#include "slot_loader.h"
 #include "tab_strip.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@ namespace {
 TEditor::TEditor(QWidget* parent)
     : QMainWindow(parent)
     , dialogs(std::make_unique<TEditorDialogs>())
+    , loader(new TSlotLoader(this))
 {
     setObjectName(QStringLiteral("Editor"));
     setWindowTitle(QStringLiteral("Текстовый редактор"));
@@ -130,11 +132,12 @@ QPlainTextEdit* TEditor::currentMemo() const
 
 int TEditor::currentTab() const { return TabControl1->currentIndex(); }
 
-QString TEditor::currentText() const
+QString TEditor::currentText()
 {
-    const QPlainTextEdit* m = currentMemo();
+    QPlainTextEdit* m = currentMemo();
     if (!m)
         return QString();
+    loader->finish(m);
     // toPlainText() would turn no-break spaces into spaces; the raw text keeps every character.
     QString text = m->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
@@ -169,11 +172,13 @@ void TEditor::showOnly(int slot)
         Memo[size_t(slot)]->show();
 }
 
-void TEditor::setSlotText(int slot, const QString& text)
+void TEditor::setSlotText(int slot, const QString& text) { loader->load(Memo[size_t(slot)], text); }
+
+void TEditor::clearSlot(int slot)
 {
     QPlainTextEdit* m = Memo[size_t(slot)];
-    m->setPlainText(text);
-    m->moveCursor(QTextCursor::Start);
+    loader->cancel(m);
+    m->clear();
 }
 
 void TEditor::replaceText(const QString& text, bool markModified)
@@ -195,7 +200,7 @@ void TEditor::replaceText(const QString& text, bool markModified)
 
 void TEditor::textChanged()
 {
-    if (Bulk)
+    if (Bulk || loader->appending())
         return;
     const int tab = currentTab();
     if (tab < 0 || tab >= TEXT_TABS.count || !TEXT_TABS.saved[size_t(tab)])

@@ -20,6 +20,7 @@ class QGridLayout;
 namespace qvr::scribe {
 
 class TTabStrip;
+class TSlotLoader;
 
 // The editor's main window: a tab strip over a pool of text controls, one per open document.
 class TEditor : public QMainWindow {
@@ -35,7 +36,7 @@ public:
     QPlainTextEdit* memo(int slot) const { return Memo[size_t(slot)]; }
     QPlainTextEdit* currentMemo() const;
     int currentTab() const;
-    QString currentText() const; // LF line breaks, exactly as the document holds it
+    QString currentText(); // LF line breaks, exactly as the document holds it
     QString statusPanel(int panel) const; // 1–7
     bool bulk() const { return Bulk; }
     QAction* action(const char* name) const;
@@ -97,6 +98,7 @@ private:
     void redrawTabs();
     void showOnly(int slot);
     void setSlotText(int slot, const QString& text);
+    void clearSlot(int slot);
     void replaceText(const QString& text, bool markModified);
     void textChanged();
     void tabChanged(int index);
@@ -114,6 +116,7 @@ private:
     TTextTabs TEXT_TABS;
     bool Bulk = false;
     std::unique_ptr<TEditorDialogs> dialogs;
+    TSlotLoader* loader = nullptr;
 
     TTabStrip* TabControl1 = nullptr;
     QWidget* pageArea = nullptr;

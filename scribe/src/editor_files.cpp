@@ -3,6 +3,7 @@
 #include "editor.h"
 
 #include "QVR_TextCore.h"
+#include "slot_loader.h"
 #include "tab_strip.h"
 
 #include <QAction>
@@ -68,7 +69,7 @@ void TEditor::OpenFiles(const QStringList& paths)
         TabControl1->setCurrentIndex(tab);
         if (!readInto(tab, path, false)) {
             // An entry for a file that could not be read would save an empty text over it later.
-            Memo[size_t(slotOf(tab))]->clear();
+            clearSlot(slotOf(tab));
             TEXT_TABS.remove(tab);
             TabControl1->removeTab(tab);
             break;
@@ -130,7 +131,7 @@ void TEditor::SaveAsClick()
 void TEditor::resetOnlyTab(int tab)
 {
     const auto t = size_t(tab);
-    Memo[size_t(slotOf(tab))]->clear();
+    clearSlot(slotOf(tab));
     TabControl1->setTabText(tab, captionFor(QString()));
     TEXT_TABS.saved[t] = false;
     TEXT_TABS.file_name[t].clear();
@@ -141,9 +142,8 @@ void TEditor::resetOnlyTab(int tab)
 
 void TEditor::closeTabAt(int tab)
 {
-    QPlainTextEdit* m = Memo[size_t(slotOf(tab))];
-    m->clear();
-    m->hide();
+    clearSlot(slotOf(tab));
+    Memo[size_t(slotOf(tab))]->hide();
     if (shownSlot == slotOf(tab))
         shownSlot = -1;
     TabControl1->removeTab(tab);
@@ -208,7 +208,7 @@ void TEditor::CloseOthersClick()
     Bulk = true;
     for (int tab = 0; tab < TEXT_TABS.count; ++tab)
         if (tab != current)
-            Memo[size_t(slotOf(tab))]->clear();
+            clearSlot(slotOf(tab));
     TEXT_TABS.keep_only(current);
     const QString caption = TabControl1->tabText(current);
     for (int tab = TabControl1->count() - 1; tab > current; --tab)
@@ -244,11 +244,8 @@ void TEditor::DuplicateClick()
         return;
     }
     Bulk = true;
-    const QPlainTextEdit* source = Memo[size_t(slotOf(current))];
-    QPlainTextEdit* copy = Memo[size_t(slotOf(current + 1))];
-    QString text = source->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    copy->setPlainText(text);
+    const QString text = currentText();
+    setSlotText(slotOf(current + 1), text);
     TabControl1->insertTab(current + 1, TabControl1->tabText(current));
     TabControl1->setCurrentIndex(current);
     Bulk = false;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTest>
 
 #include "QVR_StringList.h"
 
@@ -315,4 +316,48 @@ TEST_F(EditorTest, BinaryFilesOpenAndEveryByteSurvives)
     editor->OpenFiles({ write(QStringLiteral("noise.bin"), noise) });
     EXPECT_EQ(tabs().count, 3);
     EXPECT_TRUE(status(1).startsWith(QStringLiteral("Размер: ")));
+}
+
+TEST_F(EditorTest, ABigFileIsShownAtOnceAndLoadsWhole)
+{
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 3 * 1024 * 1024; ++i)
+        bytes += "\xd1\xf2\xf0\xee\xea\xe0 " + QByteArray::number(i) + "\r\n";
+    const QString f = write(QStringLiteral("big.txt"), bytes);
+    const QString expected = toLf(qvr::decodeWindows1251(bytes));
+    editor->action("AutoDetect")->trigger();
+    editor->OpenFiles({ f });
+    QPlainTextEdit* m = editor->currentMemo();
+    // The first part is there at once; the rest follows from the event loop.
+    const int shown = m->document()->characterCount() - 1;
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, expected.size());
+    EXPECT_TRUE(m->toPlainText().startsWith(QStringLiteral("Строка 0\nСтрока 1\n")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m->document()->characterCount() - 1 == expected.size(); }, 20000));
+    EXPECT_TRUE(tabs().saved[1]) << "loading is no edit";
+    EXPECT_EQ(m->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n'), expected);
+    type(QStringLiteral("Ж"));
+    EXPECT_FALSE(tabs().saved[1]);
+    EXPECT_TRUE(m->document()->isUndoAvailable());
+    editor->UndoClick();
+    editor->SaveClick();
+    EXPECT_EQ(read(f), bytes);
+}
+
+TEST_F(EditorTest, SavingABigFileBeforeItHasLoadedWritesItWhole)
+{
+    QByteArray bytes;
+    for (int i = 0; bytes.size() < 2 * 1024 * 1024; ++i)
+        bytes += "line " + QByteArray::number(i) + "\n";
+    const QString f = write(QStringLiteral("big.txt"), bytes);
+    editor->OpenFiles({ f });
+    ASSERT_LT(editor->currentMemo()->document()->characterCount(), bytes.size());
+    const QString copy = path(QStringLiteral("copy.txt"));
+    saveAs(copy);
+    EXPECT_EQ(read(copy), bytes);
+    // A duplicate made early holds everything too.
+    editor->ReloadClick();
+    editor->DuplicateClick();
+    strip()->setCurrentIndex(current() + 1);
+    EXPECT_EQ(editor->currentText().size(), bytes.size());
 }
