@@ -10,9 +10,10 @@ QString PeerPath() { return QCoreApplication::applicationDirPath() + QStringLite
 
 QString UniqueSuffix() { return QStringLiteral("_T") + QString::number(getpid()); }
 
-Peer::Peer(const QStringList& arguments)
+Peer::Peer(const QStringList& arguments, const QProcessEnvironment& environment)
     : m_process(std::make_unique<QProcess>())
 {
+    m_process->setProcessEnvironment(environment);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process->start(PeerPath(), arguments);
     m_process->waitForStarted(5000);
@@ -81,12 +82,22 @@ void Peer::kill9()
     m_process->waitForFinished(3000);
 }
 
-int PeerWrite(const QString& recordName, const QString& text)
+int PeerRun(const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(PeerPath(), { QStringLiteral("write"), recordName, QString::fromLatin1(text.toUtf8().toBase64()) });
-    if (!process.waitForFinished(10000))
+    process.start(PeerPath(), arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(3000);
         return -1;
+    }
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+int PeerWrite(const QString& recordName, const QString& text)
+{
+    return PeerRun({ QStringLiteral("write"), recordName, QString::fromLatin1(text.toUtf8().toBase64()) },
+        QProcessEnvironment::systemEnvironment());
 }

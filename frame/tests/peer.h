@@ -16,7 +16,8 @@ QString UniqueSuffix();
 
 class Peer {
 public:
-    explicit Peer(const QStringList& arguments);
+    explicit Peer(const QStringList& arguments,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     ~Peer();
     bool started() const;
     // The next output line starting with prefix (earlier lines are skipped), or a null string.
@@ -34,3 +35,5 @@ private:
 
 // Runs "frame_test_peer write" and returns its exit code (0: written).
 int PeerWrite(const QString& recordName, const QString& text);
+// Runs the peer to completion and returns its exit code (-1 when it crashed or hung).
+int PeerRun(const QStringList& arguments, const QProcessEnvironment& environment);
