@@ -33,8 +33,8 @@ QVR_LEXICON_API int windows1251Byte(char16_t c);
 // The encoding a byte-order mark announces (Detect when there is none) and the mark's length.
 QVR_LEXICON_API TextEncoding detectByteOrderMark(QByteArrayView bytes, int* markLength = nullptr);
 // Decodes a whole file's bytes; a leading mark of the chosen or detected encoding is skipped.
-QVR_LEXICON_API QString decodeText(QByteArrayView bytes, TextEncoding encoding = TextEncoding::Detect,
-    TextEncoding* used = nullptr);
+QVR_LEXICON_API QString decodeText(
+    QByteArrayView bytes, TextEncoding encoding = TextEncoding::Detect, TextEncoding* used = nullptr);
 QVR_LEXICON_API QByteArray encodeText(QStringView text, TextEncoding encoding, bool withByteOrderMark = false);
 
 // Splits at CR LF, LF or CR; a final line break does not start another (empty) line.
@@ -42,8 +42,8 @@ QVR_LEXICON_API QStringList splitLines(QStringView text);
 
 // Replaces the list's content with the file's lines. Returns false (and leaves the list empty)
 // when the file cannot be read.
-QVR_LEXICON_API bool loadStringList(QStringList& list, const QString& path,
-    TextEncoding encoding = TextEncoding::Detect, TextEncoding* used = nullptr);
+QVR_LEXICON_API bool loadStringList(
+    QStringList& list, const QString& path, TextEncoding encoding = TextEncoding::Detect, TextEncoding* used = nullptr);
 // Writes every line followed by the line ending, atomically: an interrupted save keeps the old file.
 QVR_LEXICON_API bool saveStringList(const QStringList& list, const QString& path,
     TextEncoding encoding = TextEncoding::Windows1251, LineEnding ending = LineEnding::CrLf,

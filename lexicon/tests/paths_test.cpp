@@ -1,0 +1,103 @@
+#include "QVR_TextCore.h"
+#include "paths.h"
+#include "qt_printers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Paths, FileAndDirNames)
+{
+    const struct {
+        const char* path;
+        const char* file;
+        const char* dir;
+    } cases[] = {
+        { "C:\\dir\\file.txt", "file.txt", "C:\\dir\\" },
+        { "dir/sub/file", "file", "dir/sub/" },
+        { "file", "file", "file" },
+        { "/home/user/", "", "/home/user/" },
+        { "mixed/dir\\name.list", "name.list", "mixed/dir\\" },
+        { "", "", "" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(get_file_name(U(c.path)), U(c.file)) << c.path;
+        EXPECT_EQ(get_dir_name(U(c.path)), U(c.dir)) << c.path;
+    }
+}
+
+TEST(Paths, PathWithoutExtension)
+{
+    using qvr::detail::get_path_without_ext;
+    EXPECT_EQ(get_path_without_ext(U("teamfilter/спорт.list")), U("teamfilter/спорт"));
+    EXPECT_EQ(get_path_without_ext(U("dir.d/файл")), U("dir.d/файл"));
+    EXPECT_EQ(get_path_without_ext(U("dir.d\\файл")), U("dir.d\\файл"));
+    EXPECT_EQ(get_path_without_ext(U("a.b.c")), U("a.b"));
+    EXPECT_EQ(get_path_without_ext(U("без")), U("без"));
+}
+
+class DirectoryListing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        root = tmp.path();
+        for (const char* f : { "b.list", "a.list", "c.txt", ".hidden.list", "sub1/x.list", "sub1/deep/y.list",
+                 "sub2/z.list", "sub2/w.txt", "Кириллица/я.LIST" }) {
+            const QString path = root + u'/' + U(f);
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        QDir().mkpath(root + QStringLiteral("/.hiddendir"));
+        QFile hiddenChild(root + QStringLiteral("/.hiddendir/secret.list"));
+        ASSERT_TRUE(hiddenChild.open(QIODevice::WriteOnly));
+    }
+    QStringList lines(const QString& listing)
+    {
+        EXPECT_TRUE(listing.isEmpty() || listing.endsWith(QStringLiteral("\r\n")));
+        QStringList out = listing.split(QStringLiteral("\r\n"));
+        out.removeLast();
+        for (QString& s : out) {
+            EXPECT_TRUE(s.startsWith(root + u'/')) << s.toStdString();
+            s = s.mid(root.size() + 1);
+        }
+        return out;
+    }
+    QTemporaryDir tmp;
+    QString root;
+};
+
+TEST_F(DirectoryListing, FlatMaskSkipsHiddenAndDirectories)
+{
+    EXPECT_EQ(lines(GetFilesFromDirectory(root, QStringLiteral("*.list"), false, false)), UL({ "a.list", "b.list" }));
+    EXPECT_EQ(
+        lines(GetFilesFromDirectory(root, QStringLiteral("*.*"), false, false)), UL({ "a.list", "b.list", "c.txt" }));
+}
+
+TEST_F(DirectoryListing, RecursiveFilesBeforeSubdirectories)
+{
+    EXPECT_EQ(lines(GetFilesFromDirectory(root, QStringLiteral("*.list"), true, false)),
+        UL({ "a.list", "b.list", "sub1/x.list", "sub1/deep/y.list", "sub2/z.list", "Кириллица/я.LIST" }));
+    EXPECT_EQ(lines(GetFilesFromDirectory(root, QStringLiteral("*.list"), true, true)),
+        UL({ "a.list", "b.list", "sub1", "sub1/x.list", "sub1/deep", "sub1/deep/y.list", "sub2", "sub2/z.list",
+            "Кириллица", "Кириллица/я.LIST" }));
+}
+
+TEST_F(DirectoryListing, MissingDirectoryGivesNothing)
+{
+    EXPECT_EQ(GetFilesFromDirectory(root + QStringLiteral("/нет"), QStringLiteral("*.*"), true, true), QString());
+}
+
+TEST_F(DirectoryListing, LinkCycleEndsTheWalk)
+{
+    ASSERT_TRUE(QFile::link(root, root + QStringLiteral("/sub1/loop")));
+    const QStringList found = lines(GetFilesFromDirectory(root, QStringLiteral("*.list"), true, true));
+    EXPECT_TRUE(found.contains(QStringLiteral("sub1/loop")));
+    EXPECT_FALSE(found.contains(QStringLiteral("sub1/loop/a.list")));
+}
+
+} // namespace
