@@ -8,11 +8,14 @@ namespace Frame {
 
 namespace {
 
+    // "127.0.0.1:47080" and "http://127.0.0.1:47080/" both name the same host.
     QString trimmedHost(QString host)
     {
         host = host.trimmed();
         while (host.endsWith(QLatin1Char('/')))
             host.chop(1);
+        if (!host.isEmpty() && !host.contains(QStringLiteral("://")))
+            host.prepend(QStringLiteral("http://"));
         return host;
     }
 

@@ -82,6 +82,10 @@ TEST(WebEndpoints, SettingsFileThenEnvironment)
     EXPECT_EQ(overridden.siteHost(), QStringLiteral("http://127.0.0.3:9002"));
     EXPECT_EQ(overridden.timeoutMs(), 250);
 
+    const Frame::WebEndpoints bare(QStringLiteral(" 127.0.0.1:47080 "), QStringLiteral("https://site.test/"));
+    EXPECT_EQ(bare.dictionaryHost(), QStringLiteral("http://127.0.0.1:47080"));
+    EXPECT_EQ(bare.siteHost(), QStringLiteral("https://site.test"));
+
     const Frame::WebEndpoints missing = Frame::WebEndpoints::fromFile(dir.path() + QStringLiteral("/none.ini"));
     EXPECT_EQ(missing.dictionaryHost(), Frame::WebEndpoints::defaultHost());
     EXPECT_EQ(missing.timeoutMs(), 3000);
