@@ -2,6 +2,7 @@
 #include "peer.h"
 #include "qt_printers.h"
 
+#include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -70,3 +71,33 @@ TEST(ActivateWindowByTitle, ActivatesAnotherProgramsWindowUnderXvfb)
     server.terminate();
     server.waitForFinished(5000);
 }
+
+namespace {
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+} // namespace
+
+TEST(OpenHelpPage, OpensTheSitesHelpAddressInTheBrowser)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
+    qputenv("LEXORAMA_SITE_URL", "http://127.0.0.1:9/");
+    const bool plain = Frame::OpenHelpPage();
+    const bool slash = Frame::OpenHelpPage(true);
+    qunsetenv("LEXORAMA_SITE_URL");
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    EXPECT_TRUE(plain);
+    EXPECT_TRUE(slash);
+    EXPECT_EQ(catcher.urls,
+        (QList<QUrl> { QUrl(QStringLiteral("http://127.0.0.1:9/help/lexorama")),
+            QUrl(QStringLiteral("http://127.0.0.1:9/help/lexorama/")) }));
+}
+
+#include "windows_test.moc"

@@ -175,7 +175,11 @@ def main(argv=None):
         parser.error("no such data directory: %s" % args.data)
 
     # Loopback only: the service is for this machine's programs and tests.
-    server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
+    try:
+        server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
+    except OSError as error:
+        print("dictservice: cannot listen on 127.0.0.1:%d: %s" % (args.port, error.strerror), file=sys.stderr)
+        return 1
     server.daemon_threads = True
     server.data = Data(args.data)
     server.quiet = args.quiet
