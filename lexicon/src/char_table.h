@@ -28,7 +28,20 @@ constexpr bool isHighDelimiter(char16_t c)
     return c == u'\u201C' || c == u'\u201D' || c == u'\u2026' || c == u'\u2014';
 }
 
-constexpr bool isDelimiterUnit(char16_t c) { return c <= 0xFF ? kDelimiters.flags[c] : isHighDelimiter(c); }
+// One flag per UTF-16 unit: the hot loops of word splitting test every character with a single load.
+struct UnitDelimiterTable {
+    std::array<bool, 65536> flags {};
+    constexpr UnitDelimiterTable()
+    {
+        for (int c = 0; c < 256; ++c)
+            flags[c] = kDelimiters.flags[c];
+        flags[0x201C] = flags[0x201D] = flags[0x2026] = flags[0x2014] = true;
+    }
+};
+
+inline constexpr UnitDelimiterTable kUnitDelimiters {};
+
+constexpr bool isDelimiterUnit(char16_t c) { return kUnitDelimiters.flags[c]; }
 inline bool isDelimiterUnit(QChar c) { return isDelimiterUnit(c.unicode()); }
 
 constexpr bool isAsciiDigit(char16_t c) { return c >= u'0' && c <= u'9'; }

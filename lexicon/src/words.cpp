@@ -28,7 +28,6 @@ template <typename F> void forEachWord(const QString& text, F&& f)
 int SplitToWords(const QString& text, QStringList& list)
 {
     list.clear();
-    list.reserve(CountWordsInText(text));
     forEachWord(text, [&](qsizetype start, qsizetype len) { list.append(text.mid(start, len)); });
     return int(list.size());
 }
