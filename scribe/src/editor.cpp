@@ -1,6 +1,9 @@
 #include "editor.h"
 
 #include "QVR_TextCore.h"
+#include "frame/AboutBox.h"
+#include "frame/ProgramFrame.h"
+#include "frame/Windows.h"
 #include "slot_loader.h"
 #include "tab_strip.h"
 
@@ -23,8 +26,10 @@ namespace {
     const QString captionSuffix = QStringLiteral("     ");
 }
 
-TEditor::TEditor(QWidget* parent)
+TEditor::TEditor(Frame::ProgramFrame* frame, QVR_Lexicon* lexicon, QWidget* parent)
     : QMainWindow(parent)
+    , frame(frame)
+    , Lexicon(lexicon)
     , dialogs(std::make_unique<TEditorDialogs>())
     , loader(new TSlotLoader(this))
 {
@@ -69,13 +74,21 @@ TEditor::TEditor(QWidget* parent)
     // The client area is 795×504 below the menu bar.
     resize(795, 504 + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = geometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        QRect box = geometry();
+        box.moveCenter(screen->availableGeometry().center());
+        move(box.topLeft());
     }
 }
 
 TEditor::~TEditor() = default;
+
+void TEditor::HelpClick() { Frame::OpenHelpPage(); }
+
+void TEditor::AboutClick()
+{
+    Frame::TAboutBox box(this);
+    box.exec();
+}
 
 void TEditor::setDialogs(std::unique_ptr<TEditorDialogs> d) { dialogs = std::move(d); }
 
@@ -247,6 +260,8 @@ void TEditor::closeEvent(QCloseEvent* event)
         return;
     }
     Timer1.stop();
+    if (frame)
+        frame->finish();
     event->accept();
 }
 

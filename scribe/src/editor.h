@@ -16,6 +16,11 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QGridLayout;
+class QVR_Lexicon;
+
+namespace Frame {
+class ProgramFrame;
+}
 
 namespace qvr::scribe {
 
@@ -26,7 +31,8 @@ class TSlotLoader;
 class TEditor : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TEditor(QWidget* parent = nullptr);
+    // Both may be null (tests): then nothing is released on close and no dictionary is at hand.
+    explicit TEditor(Frame::ProgramFrame* frame = nullptr, QVR_Lexicon* lexicon = nullptr, QWidget* parent = nullptr);
     ~TEditor() override;
 
     void setDialogs(std::unique_ptr<TEditorDialogs> dialogs);
@@ -40,6 +46,8 @@ public:
     QString statusPanel(int panel) const; // 1–7
     bool bulk() const { return Bulk; }
     QAction* action(const char* name) const;
+    // The dictionaries the later commands look words up in.
+    QVR_Lexicon* lexicon() const { return Lexicon; }
     const decode& engine() const { return Decode; }
 
     // Opens the files as the open dialog would have returned them.
@@ -81,6 +89,8 @@ public slots:
     void N54Click();
 
     void Timer1Timer();
+    void HelpClick();
+    void AboutClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,6 +122,8 @@ private:
     void reinterpretUnicode(ReadAs target, int codePage, QAction* item);
     void convertTo(ReadAs target, int codePage);
 
+    Frame::ProgramFrame* frame = nullptr;
+    QVR_Lexicon* Lexicon = nullptr;
     decode Decode;
     TTextTabs TEXT_TABS;
     bool Bulk = false;

@@ -226,7 +226,11 @@ void TEditor::createMenus()
     off(extra, "Визуализация в HTML", "HTML1");
     off(extra, "Тематический фильтр", "N114");
     off(extra, "Лексорама", "N116");
-    disabledMenu(QStringLiteral("Помощь"), { { "Справка", {} }, { "О программе", {} } }, "Help");
+    QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
+    connect(
+        addTo(help, makeAction(QStringLiteral("Справка"), "Help1")), &QAction::triggered, this, &TEditor::HelpClick);
+    connect(addTo(help, makeAction(QStringLiteral("О программе"), "Help2")), &QAction::triggered, this,
+        &TEditor::AboutClick);
 
     // Internal commands: a menu attached to no control, run from code through its items.
     internalMenu = new QMenu(this);

@@ -1,4 +1,7 @@
+#include "QVR_Lexicon.h"
 #include "editor.h"
+#include "frame/ProgramFrame.h"
+#include "startup.h"
 
 #include <QApplication>
 
@@ -6,7 +9,12 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QVR_Scribe"));
-    qvr::scribe::TEditor editor;
+    Frame::ProgramFrame frame(Frame::Program::Scribe);
+    // A second editor forwards nothing: it just ends.
+    if (!frame.start(app.arguments().mid(1)))
+        return 0;
+    const std::unique_ptr<QVR_Lexicon> lexicon = qvr::scribe::loadLexicon();
+    qvr::scribe::TEditor editor(&frame, lexicon.get());
     editor.show();
     return app.exec();
 }
