@@ -5,6 +5,7 @@
 #include "frame/ProgramFrame.h"
 #include "frame/Windows.h"
 #include "slot_loader.h"
+#include "status_panels.h"
 #include "tab_strip.h"
 
 #include <QAction>
@@ -114,25 +115,8 @@ void TEditor::createSlots()
 
 void TEditor::createStatusBar()
 {
-    // Panels keep their widths and are cut at the window's edge, as a fixed status bar is.
-    static constexpr int widths[7] = { 150, 120, 150, 150, 150, 150, 50 };
-    auto* strip = new QWidget(statusBar());
-    strip->setObjectName(QStringLiteral("StatusBar1"));
-    strip->setMinimumWidth(0);
-    const int height = fontMetrics().height() + 6;
-    strip->setFixedHeight(height);
-    int x = 0;
-    for (int i = 0; i < 7; ++i) {
-        auto* label = new QLabel(strip);
-        label->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
-        label->setGeometry(x, 0, widths[i] - 2, height);
-        label->setAlignment(i < 6 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        label->setFrameShape(QFrame::Panel);
-        label->setFrameShadow(QFrame::Sunken);
-        panels[size_t(i)] = label;
-        x += widths[i];
-    }
-    statusBar()->addWidget(strip, 1);
+    panels = new TStatusPanels(statusBar());
+    statusBar()->addWidget(panels, 1);
 }
 
 QPlainTextEdit* TEditor::currentMemo() const
@@ -157,10 +141,7 @@ QString TEditor::currentText()
     return text;
 }
 
-QString TEditor::statusPanel(int panel) const
-{
-    return panel >= 1 && panel <= 7 ? panels[size_t(panel - 1)]->text() : QString();
-}
+QString TEditor::statusPanel(int panel) const { return panels->text(panel); }
 
 QAction* TEditor::action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
 

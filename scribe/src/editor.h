@@ -26,6 +26,7 @@ namespace qvr::scribe {
 
 class TTabStrip;
 class TSlotLoader;
+class TStatusPanels;
 
 // The editor's main window: a tab strip over a pool of text controls, one per open document.
 class TEditor : public QMainWindow {
@@ -137,7 +138,7 @@ private:
     QPlainTextEdit* Temp_Memo = nullptr;
     int shownSlot = -1;
 
-    std::array<QLabel*, 7> panels {};
+    TStatusPanels* panels = nullptr;
     QTimer Timer1;
 
     QMenu* tabMenu = nullptr;

@@ -2,6 +2,8 @@
 
 #include "editor.h"
 
+#include "status_panels.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QLabel>
@@ -40,7 +42,7 @@ void TEditor::N31Click()
         break;
     }
     wordWrap->setChecked(m->lineWrapMode() != QPlainTextEdit::NoWrap);
-    panels[5]->setText(codePageName(page));
+    panels->setText(6, codePageName(page));
 }
 
 void TEditor::ANSI3Click(int target)

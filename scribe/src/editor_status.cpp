@@ -3,6 +3,8 @@
 
 #include "editor.h"
 
+#include "status_panels.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -21,9 +23,9 @@ void TEditor::Timer1Timer()
     const int size = doc->characterCount() - 1 + (lines - 1);
     const QTextBlock block = cursor.block();
 
-    panels[0]->setText(QStringLiteral("Размер: %1").arg(size));
-    panels[1]->setText(QStringLiteral("Строка %1 из %2").arg(cursor.blockNumber()).arg(lines));
-    panels[2]->setText(QStringLiteral("Колонка %1 из %2").arg(cursor.positionInBlock()).arg(block.length() - 1));
+    panels->setText(1, QStringLiteral("Размер: %1").arg(size));
+    panels->setText(2, QStringLiteral("Строка %1 из %2").arg(cursor.blockNumber()).arg(lines));
+    panels->setText(3, QStringLiteral("Колонка %1 из %2").arg(cursor.positionInBlock()).arg(block.length() - 1));
 
     QString symbol = QStringLiteral("Символ: ");
     if (!cursor.atEnd()) {
@@ -35,7 +37,7 @@ void TEditor::Timer1Timer()
         if (!lineBreak && !c.isNull())
             symbol += c;
     }
-    panels[3]->setText(symbol);
+    panels->setText(4, symbol);
 
     int selected = cursor.selectionEnd() - cursor.selectionStart();
     if (selected > 0) {
@@ -43,7 +45,7 @@ void TEditor::Timer1Timer()
         const int lastLine = doc->findBlock(cursor.selectionEnd()).blockNumber();
         selected += lastLine - firstLine;
     }
-    panels[4]->setText(selected >= 1 ? QStringLiteral("Выделение: %1").arg(selected) : QString());
+    panels->setText(5, selected >= 1 ? QStringLiteral("Выделение: %1").arg(selected) : QString());
 }
 
 } // namespace qvr::scribe

@@ -381,3 +381,47 @@ TEST_F(EditorTest, WordWrapFollowsTheCurrentDocument)
     strip()->setCurrentIndex(0);
     EXPECT_TRUE(editor->action("WordWrap")->isChecked());
 }
+
+TEST_F(EditorTest, StatusPanelsKeepTheirWidthsOrShrinkToStayInSight)
+{
+    auto* strip = editor->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    ASSERT_NE(strip, nullptr);
+    auto geometryOf = [&](int panel) {
+        return editor->findChild<QWidget*>(QStringLiteral("StatusPanel%1").arg(panel))->geometry();
+    };
+    editor->resize(1100, editor->height());
+    QApplication::processEvents();
+    const int widths[] = { 150, 120, 150, 150, 150, 150, 50 };
+    for (int p = 1; p <= 7; ++p)
+        EXPECT_EQ(geometryOf(p).width() + 2, widths[p - 1]) << p;
+    EXPECT_EQ(geometryOf(2).left(), 150);
+
+    // At the window's own width of 795 the seven panels (920 pixels) no longer fit.
+    editor->resize(795, editor->height());
+    QApplication::processEvents();
+    EXPECT_LE(geometryOf(6).right(), strip->width());
+    EXPECT_GT(geometryOf(6).width(), 100);
+}
+
+TEST_F(EditorTest, FontGoesToTheCurrentDocumentOnly)
+{
+    struct BoldFont : FakeDialogs {
+        using FakeDialogs::FakeDialogs;
+        bool chooseFont(QWidget*, QFont& font) override
+        {
+            font.setBold(true);
+            font.setPointSize(17);
+            return true;
+        }
+    };
+    editor->setDialogs(std::make_unique<BoldFont>(&log));
+    editor->NewClick();
+    editor->FontClick();
+    EXPECT_EQ(editor->currentMemo()->font().pointSize(), 17);
+    EXPECT_NE(editor->memo(tabs().slot[0])->font().pointSize(), 17);
+    // A text loaded later into the slot keeps the font.
+    const QString f = write(QStringLiteral("f.txt"), "abc");
+    editor->CloseClick();
+    editor->OpenFiles({ f });
+    EXPECT_EQ(editor->currentMemo()->font().pointSize(), 17);
+}
