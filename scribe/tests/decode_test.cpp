@@ -3,7 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+
 using qvr::decode;
+
+// Counts heap allocations while a test asks for it: Detect must not make any. Every allocation,
+// operator new and Qt's containers included, ends in malloc, which this binary takes over.
+namespace {
+std::atomic<bool> counting { false };
+std::atomic<int> allocations { 0 };
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LEXORAMA_COUNTS_MALLOC 0 // the sanitizer owns malloc
+#else
+#define LEXORAMA_COUNTS_MALLOC 1
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* malloc(std::size_t size)
+{
+    if (counting)
+        ++allocations;
+    return __libc_malloc(size);
+}
+#endif
 
 namespace {
 
@@ -150,6 +173,26 @@ TEST(DecodeDetect, EveryPageOfTheGoldenText)
     const decode engine;
     for (const Page& p : pages)
         EXPECT_EQ(engine.Detect(goldenBytes(p.file)), p.number) << p.file;
+}
+
+TEST(DecodeDetect, AllocatesNothing)
+{
+    if (!LEXORAMA_COUNTS_MALLOC)
+        GTEST_SKIP() << "malloc belongs to the sanitizer";
+    const decode engine;
+    const QByteArray bytes = goldenBytes("text.koi8r.txt").repeated(20);
+    allocations = 0;
+    counting = true;
+    const int page = engine.Detect(bytes);
+    counting = false;
+    EXPECT_EQ(page, 5);
+    EXPECT_EQ(allocations.load(), 0);
+    // The counter does count: a QByteArray copy that detaches allocates.
+    counting = true;
+    QByteArray copy = bytes;
+    copy[0] = 'x';
+    counting = false;
+    EXPECT_GT(allocations.load(), 0);
 }
 
 TEST(DecodeDetect, EmptyAndAsciiGiveWindows1251)
