@@ -3,9 +3,12 @@
 #include "editor_fixture.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
 #include <QTextBlock>
+#include <QToolBar>
 
 using namespace qvr::scribe;
 
@@ -424,4 +427,65 @@ TEST_F(EditorTest, FontGoesToTheCurrentDocumentOnly)
     editor->CloseClick();
     editor->OpenFiles({ f });
     EXPECT_EQ(editor->currentMemo()->font().pointSize(), 17);
+}
+
+TEST_F(EditorTest, ToolBarRepeatsTheMenuItemsInOrder)
+{
+    auto* bar = editor->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+    ASSERT_NE(bar, nullptr);
+    QStringList captions;
+    int groups = 1;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) {
+            ++groups;
+            continue;
+        }
+        captions << a->text();
+        EXPECT_FALSE(a->icon().isNull()) << a->text().toStdString();
+    }
+    const QStringList expected = { QStringLiteral("Новый"), QStringLiteral("Открыть"), QStringLiteral("Сохранить"),
+        QStringLiteral("Отменить"), QStringLiteral("Копировать"), QStringLiteral("Вырезать"),
+        QStringLiteral("Вставить"), QStringLiteral("Выделить всё"), QStringLiteral("Найти"),
+        QStringLiteral("Найти далее"), QStringLiteral("Замена"), QStringLiteral("Шрифт"), QStringLiteral("Синонимы"),
+        QStringLiteral("Антонимы"), QStringLiteral("Паронимы"), QStringLiteral("Аббревиатуры и сокращения"),
+        QStringLiteral("Русско-английский"), QStringLiteral("Толковый"), QStringLiteral("Символы"),
+        QStringLiteral("Слова"), QStringLiteral("Строки"), QStringLiteral("Биграммы"), QStringLiteral("Триграммы"),
+        QStringLiteral("Морфология"), QStringLiteral("Просклонять по падежам"), QStringLiteral("Визуализация в RTF"),
+        QStringLiteral("Визуализация в HTML"), QStringLiteral("Тематический фильтр"), QStringLiteral("Лексорама"),
+        QStringLiteral("Справка"), QStringLiteral("О программе") };
+    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(groups, 9);
+    // The buttons are the menu items themselves: "Новый" on the bar adds a tab.
+    bar->actions().first()->trigger();
+    EXPECT_EQ(tabs().count, 2);
+}
+
+TEST_F(EditorTest, TabContextMenuItems)
+{
+    auto* menu = editor->findChild<QMenu*>(QStringLiteral("TabMenu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList captions;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator())
+            captions << a->text();
+    const QStringList expected
+        = { QStringLiteral("Закрыть"), QStringLiteral("Закрыть все"), QStringLiteral("Закрыть все кроме этой"),
+              QStringLiteral("Закрыть вкладки справа"), QStringLiteral("Новая вкладка"), QStringLiteral("Дублировать"),
+              QStringLiteral("Сохранить"), QStringLiteral("Сохранить как"), QStringLiteral("Перезагрузить с диска") };
+    EXPECT_EQ(captions, expected);
+    editor->action("TabDuplicate")->trigger();
+    EXPECT_EQ(tabs().count, 2);
+    EXPECT_EQ(caption(1), newCaption);
+}
+
+TEST_F(EditorTest, ShortcutsReachTheCommands)
+{
+    QApplication::setActiveWindow(editor.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    editor->currentMemo()->setFocus();
+    QTest::keyClick(editor->currentMemo(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(tabs().count, 2);
+    QTest::keyClick(editor->currentMemo(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(editor->action("WordWrap")->isChecked());
+    EXPECT_EQ(editor->currentMemo()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
