@@ -211,6 +211,38 @@ QByteArray encodeForSave(const QString& lfText, int codePage, LineBreak lineBrea
     }
 }
 
+QByteArray convertBytes(const QByteArray& bytes, int from, int to, const decode& engine, int* used)
+{
+    if (from == 0) {
+        int page = 0;
+        ReadAs as = ReadAs::Ansi;
+        if (!markOf(bytes, &page, &as))
+            page = LooksLikeUtf8(decodeWindows1251(bytes)) ? CodePageUtf8NoMark : engine.Detect(bytes);
+        from = page;
+    }
+    if (used)
+        *used = from;
+    if (isEightBit(from) && isEightBit(to)) {
+        QByteArray out = bytes;
+        engine.Convert(out, from, to);
+        return out;
+    }
+    QString text;
+    if (isEightBit(from)) {
+        QByteArray pivot = bytes;
+        engine.Convert(pivot, from, decode::Windows1251);
+        text = decodeWindows1251(pivot);
+    } else {
+        const ReadAs as = readAsOf(from);
+        int markPage = 0;
+        ReadAs markAs = ReadAs::Ansi;
+        const int mark = markOf(bytes, &markPage, &markAs);
+        text = decodeAs(QByteArrayView(bytes).sliced(markAs == as ? mark : 0), as);
+    }
+    // The text still holds the file's own line breaks; LF style writes them unchanged.
+    return encodeForSave(text, to, LineBreak::Lf, engine);
+}
+
 QString ansiRoundTrip(const QString& text) { return decodeWindows1251(encodeWindows1251(text)); }
 
 QString reinterpret8Bit(const QString& text, int current, int target, const decode& engine)

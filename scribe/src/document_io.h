@@ -44,6 +44,11 @@ LoadedText decodeReloaded(const QByteArray& bytes, int codePage, const decode& e
 // The bytes a save writes for LF text in the document's code page and line-break style.
 QByteArray encodeForSave(const QString& lfText, int codePage, LineBreak lineBreak, const decode& engine);
 
+// Re-encodes a whole file's bytes from one code page number to another, line breaks untouched.
+// `from` 0 decides as opening a file does (mark, UTF-8 without mark, Detect); a mark of a Unicode
+// source is dropped and the target's own mark, if it has one, written.
+QByteArray convertBytes(const QByteArray& bytes, int from, int to, const decode& engine, int* used = nullptr);
+
 // The text as it comes back from the system 8-bit page: what Windows-1251 lacks becomes '?'.
 QString ansiRoundTrip(const QString& text);
 // Reinterprets the document's 8-bit bytes, restored from code page `current`, as page `target`.

@@ -78,3 +78,25 @@ TEST(DocumentEncoding, MarksDecideAndAreNotText)
     EXPECT_EQ(reloaded.codePage, 5);
     EXPECT_EQ(reloaded.text, QStringLiteral("b"));
 }
+
+TEST(DocumentEncoding, ConvertBytesBetweenAllNineEncodings)
+{
+    const qvr::decode engine;
+    const struct {
+        int codePage;
+        const char* file;
+    } pages[] = { { 1, "text.cp1251.txt" }, { 2, "text.cp866.txt" }, { 3, "text.mac.txt" }, { 4, "text.iso88595.txt" },
+        { 5, "text.koi8r.txt" }, { 1200, "text.utf16le.txt" }, { 1201, "text.utf16be.txt" },
+        { 65001, "text.utf8bom.txt" }, { -65001, "text.utf8.txt" } };
+    for (const auto& from : pages) {
+        for (const auto& to : pages) {
+            EXPECT_EQ(convertBytes(goldenBytes(from.file), from.codePage, to.codePage, engine), goldenBytes(to.file))
+                << from.file << " -> " << to.file;
+        }
+        int used = 0;
+        EXPECT_EQ(convertBytes(goldenBytes(from.file), 0, 1, engine, &used), goldenBytes("text.cp1251.txt"));
+        EXPECT_EQ(used, from.codePage) << from.file;
+    }
+    // What Windows-1251 lacks becomes "?" on the way to an 8-bit page.
+    EXPECT_EQ(convertBytes(QByteArray("\xCE\xA9 \xD0\x96"), -65001, 5, engine), QByteArray("? \xF6"));
+}
