@@ -123,9 +123,14 @@ void TEditor::SaveAsClick()
     if (chosen.isEmpty())
         return;
     const QString path = QFileInfo(chosen).absoluteFilePath();
+    const QString previous = TEXT_TABS.file_name[size_t(tab)];
     TEXT_TABS.file_name[size_t(tab)] = path;
     TabControl1->setTabText(tab, captionFor(path));
-    N54Click();
+    // A failed save keeps the document tied to the file it came from, not to the one that failed.
+    if (!saveTab(tab)) {
+        TEXT_TABS.file_name[size_t(tab)] = previous;
+        TabControl1->setTabText(tab, captionFor(previous));
+    }
 }
 
 void TEditor::resetOnlyTab(int tab)

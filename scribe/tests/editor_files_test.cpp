@@ -260,6 +260,8 @@ TEST_F(EditorTest, AFailedSaveKeepsTheOldFileAndTheDocument)
     ASSERT_EQ(log.count(QStringLiteral("error")), 1);
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_FALSE(tabs().saved[1]);
+    EXPECT_EQ(tabs().file_name[1], f) << "the document still belongs to its own file";
+    EXPECT_EQ(caption(1), QStringLiteral("keep.txt     "));
 
     // A path below a regular file cannot be created.
     saveAs(f + QStringLiteral("/inside.txt"));
