@@ -3,14 +3,18 @@
 
 #include "QVR_StringList.h"
 #include "decode.h"
+#include "document_io.h"
 #include "editor.h"
 #include "prose.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
+
+#include <algorithm>
 
 #include <benchmark/benchmark.h>
 
@@ -115,6 +119,40 @@ BENCHMARK(BM_Open20MbUtf8)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Open20MbWindows1251)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Open20MbUtf8Whole)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Open20MbWindows1251Whole)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// While the rest of a 20 MB file is appended, the window keeps handling events: the longest single
+// pass through the event loop is what a user could feel as a stall.
+void BM_BackgroundLoadLongestStall(benchmark::State& state)
+{
+    const QByteArray prose = proseIn1251();
+    if (prose.isEmpty()) {
+        state.SkipWithError("fortunes-ru is missing");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString file = writeFile(dir, "stall.txt", repeatTo(prose, twentyMegabytes));
+    double longest = 0;
+    for (auto _ : state) {
+        auto editor = newEditor();
+        editor->OpenFiles({ file });
+        QPlainTextEdit* memo = editor->currentMemo();
+        const qsizetype whole = qvr::scribe::toLf(qvr::decodeWindows1251(repeatTo(prose, twentyMegabytes))).size();
+        QElapsedTimer total;
+        total.start();
+        while (memo->document()->characterCount() - 1 < whole && total.elapsed() < 60000) {
+            QElapsedTimer one;
+            one.start();
+            QApplication::processEvents();
+            longest = std::max(longest, double(one.nsecsElapsed()) / 1e6);
+        }
+        state.PauseTiming();
+        editor->CloseAllClick();
+        editor.reset();
+        state.ResumeTiming();
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_BackgroundLoadLongestStall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One typed character in the middle of the document plus the status bar's refresh; the
 // argument is the document size in MB (0 for 20 KB), to show the cost does not grow with it.

@@ -16,7 +16,7 @@ class TSlotLoader : public QObject {
     Q_OBJECT
 public:
     static constexpr qsizetype FirstPart = 256 * 1024;
-    static constexpr qsizetype Step = 256 * 1024;
+    static constexpr qsizetype Step = 128 * 1024;
 
     explicit TSlotLoader(QObject* parent = nullptr);
 
