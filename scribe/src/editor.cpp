@@ -81,7 +81,14 @@ TEditor::TEditor(Frame::ProgramFrame* frame, QVR_Lexicon* lexicon, QWidget* pare
     }
 }
 
-TEditor::~TEditor() = default;
+TEditor::~TEditor()
+{
+    // The children outlive this object's members: no signal of theirs may reach it any more.
+    for (QPlainTextEdit* m : Memo)
+        m->disconnect(this);
+    Temp_Memo->disconnect(this);
+    TabControl1->disconnect(this);
+}
 
 void TEditor::HelpClick() { Frame::OpenHelpPage(); }
 
