@@ -52,7 +52,12 @@ TStat::TStat(const QString& analysisText, QWidget* parent)
     layout->addWidget(StatusBar1);
 }
 
-TStat::~TStat() = default;
+TStat::~TStat()
+{
+    // The grids go before the child widgets do; closing views must not read them any more.
+    for (Page& p : pages_)
+        p.model->setGrid(nullptr);
+}
 
 void TStat::buildPage(StatTable table, const QString& title, const QString& gridName)
 {

@@ -55,7 +55,7 @@ namespace {
     qint64 numberIn(const QString& cell)
     {
         bool ok = false;
-        const qint64 v = cell.trimmed().toLongLong(&ok);
+        const qint64 v = QStringView(cell).trimmed().toLongLong(&ok);
         return ok ? v : 0;
     }
 
@@ -142,6 +142,10 @@ void sortStatGrid(StatGrid& grid, StatSort sort)
     const QChar tab = u'\t';
     for (int r = 1; r <= rows; ++r) {
         QString& key = keys[std::size_t(r - 1)];
+        qsizetype length = fields - 1 + order.paddedWidth;
+        for (int f = 0; f < fields; ++f)
+            length += grid.cell(r, order.columns[std::size_t(f)]).size();
+        key.reserve(length);
         for (int f = 0; f < fields; ++f) {
             if (f > 0)
                 key += tab;

@@ -30,12 +30,25 @@ namespace {
         }
         grid.setRowCount(distinct + 1);
 
+        // Most rows share a handful of small counts: their texts are made once and shared.
+        std::vector<QString> countTexts, percentTexts;
+        auto countText = [&](qint64 n, bool percent) -> QString {
+            if (n >= 4096)
+                return percent ? formatPercent(n, total) : QString::number(n);
+            std::vector<QString>& cache = percent ? percentTexts : countTexts;
+            if (cache.size() <= std::size_t(n))
+                cache.resize(std::size_t(n) + 1);
+            QString& s = cache[std::size_t(n)];
+            if (s.isEmpty())
+                s = percent ? formatPercent(n, total) : QString::number(n);
+            return s;
+        };
         int row = 0;
         auto writeRow = [&](const QString& item, qint64 runLength) {
             ++row;
             grid.setCell(row, 0, QString::number(row));
-            grid.setCell(row, 1, QString::number(runLength));
-            grid.setCell(row, 2, formatPercent(runLength, total));
+            grid.setCell(row, 1, countText(runLength, false));
+            grid.setCell(row, 2, countText(runLength, true));
             writeItem(row, item);
         };
         const QString* current = nullptr;
@@ -68,7 +81,12 @@ namespace {
             for (QString& w : words)
                 w = w.toUpper();
             for (int i = 0; i + n <= count; ++i) {
-                QString item = words.at(i);
+                qsizetype length = n - 1;
+                for (int k = 0; k < n; ++k)
+                    length += words.at(i + k).size();
+                QString item;
+                item.reserve(length);
+                item += words.at(i);
                 for (int k = 1; k < n; ++k) {
                     item += u' ';
                     item += words.at(i + k);

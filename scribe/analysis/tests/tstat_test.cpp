@@ -189,3 +189,21 @@ TEST_F(TStatWindow, ContextMenuOpensOnTheGrid)
     EXPECT_TRUE(popup->isVisible());
     popup->hide();
 }
+
+TEST(TStatLifetime, ClosingAShownFilledWindow)
+{
+    // The views outlive the tables while the window is torn down; they must not read them then.
+    QString text = U("Мама мыла раму. Мама мыла окно.");
+    for (int i = 0; i < 3; ++i) {
+        auto* stat = new TStat(text);
+        stat->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(stat));
+        stat->N5Click();
+        stat->N19Click();
+        stat->N2Click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stat->view(StatTable::Bigrams)->model()->rowCount(), 3);
+        EXPECT_EQ(stat->view(StatTable::Symbols)->model()->rowCount(), 256);
+        delete stat;
+    }
+}
