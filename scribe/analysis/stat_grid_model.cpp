@@ -34,6 +34,13 @@ void StatGridModel::sync()
         emit dataChanged(index(0, 0), index(shownRows_ - 1, grid_->columnCount() - 1));
 }
 
+void StatGridModel::rowsChanged(int first, int last)
+{
+    if (!grid_ || first > last || first < 1 || last > shownRows_)
+        return;
+    emit dataChanged(index(first - 1, 0), index(last - 1, grid_->columnCount() - 1));
+}
+
 int StatGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownRows_; }
 
 int StatGridModel::columnCount(const QModelIndex& parent) const

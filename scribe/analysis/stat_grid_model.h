@@ -19,6 +19,8 @@ public:
     // never changes, so the header keeps the widths the user gave the columns.
     void setGrid(const StatGrid* grid);
     void sync();
+    // Grid rows first..last (1-based, as in the grid) have new contents; the row count is unchanged.
+    void rowsChanged(int first, int last);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
