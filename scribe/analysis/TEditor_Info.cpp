@@ -117,6 +117,8 @@ void TEditor_Info::Begin1Click()
         grid_.setRowCount(2);
         grid_.clearRow(1);
         model_->sync();
+        // No tick will run to replace the count of an earlier listing.
+        panel0_->setText(QStringLiteral("Всего записей: 0"));
     }
 }
 

@@ -141,6 +141,25 @@ TEST_F(TEditorInfoWindow, TextWithoutWords)
     for (int c = 0; c < 5; ++c)
         EXPECT_TRUE(shown(1, c).isEmpty()) << c;
     EXPECT_TRUE(memo()->toPlainText().isEmpty());
+    EXPECT_EQ(status(), U("Всего записей: 0"));
+}
+
+TEST_F(TEditorInfoWindow, NewRequestRestartsTheListing)
+{
+    text = words(45, "книга");
+    window->Begin1Click();
+    window->Timer1Timer();
+    ASSERT_EQ(memoLines().size(), 20);
+    text = U("стол и лампа");
+    window->Begin1Click();
+    EXPECT_TRUE(memo()->toPlainText().isEmpty());
+    EXPECT_EQ(window->grid().rowCount(), 4);
+    window->Timer1Timer();
+    EXPECT_FALSE(window->listing());
+    EXPECT_EQ(memoLines().size(), 3);
+    EXPECT_EQ(shown(3, 1), U("лампа"));
+    EXPECT_EQ(shown(3, 2), U("ЛАМПА"));
+    EXPECT_EQ(status(), U("Всего записей: 3"));
 }
 
 TEST_F(TEditorInfoWindow, SavedInUtf8WithMark)

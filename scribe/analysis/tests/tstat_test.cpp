@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QStatusBar>
@@ -185,7 +187,8 @@ TEST_F(TStatWindow, ContextMenuOpensOnTheGrid)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&stat));
     QTableView* words = grid("StringGrid2");
     QMenu* popup = menu("PopupMenu3");
-    emit words->customContextMenuRequested(QPoint(5, 5));
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), words->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(words->viewport(), &click);
     EXPECT_TRUE(popup->isVisible());
     popup->hide();
 }
