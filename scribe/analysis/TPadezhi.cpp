@@ -1,5 +1,6 @@
 #include "TPadezhi.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -64,8 +65,10 @@ TPadezhi::TPadezhi(const QVR_Word_Info& morphology, QWidget* parent)
     connect(Edit1, &QLineEdit::returnPressed, this, &TPadezhi::Button1Click);
     connect(StringGrid1, &QTableWidget::cellClicked, this, &TPadezhi::StringGrid1Click);
     connect(StringGrid2, &QTableWidget::cellClicked, this, &TPadezhi::StringGrid2Click);
-    // A page that was hidden has not followed the window's size yet.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { FormResize(); });
+    // The grids get their size from the layout after the window's own resize; a hidden page only
+    // when it is shown. Stretch whenever a grid itself changes size.
+    StringGrid1->installEventFilter(this);
+    StringGrid2->installEventFilter(this);
 
     showTables();
     FormResize();
@@ -150,6 +153,13 @@ void TPadezhi::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FormResize();
+}
+
+bool TPadezhi::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize && (watched == StringGrid1 || watched == StringGrid2))
+        FormResize();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPadezhi::showEvent(QShowEvent* event)
