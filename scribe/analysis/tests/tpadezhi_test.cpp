@@ -118,9 +118,11 @@ TEST_F(TPadezhiWindow, ColumnsStretchWithTheWindow)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTableWidget* g = grid("StringGrid1");
+    // Already when first shown.
+    EXPECT_EQ(g->columnWidth(1), (g->width() - 170) / 4 - 3);
     window->resize(1005, 400);
     QApplication::processEvents();
-    QTableWidget* g = grid("StringGrid1");
     const int expected = (g->width() - 170) / 4 - 3;
     for (int c = 1; c <= 4; ++c)
         EXPECT_EQ(g->columnWidth(c), expected) << c;
