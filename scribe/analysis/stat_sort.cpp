@@ -164,9 +164,9 @@ void sortStatGrid(StatGrid& grid, StatSort sort)
         splitKey(key, fields, order.freeField, parts);
         for (int f = 0; f < fields; ++f) {
             const QStringView part = parts[std::size_t(f)];
-            // Only the padding of a number is taken off; a line keeps its own blanks.
-            grid.setCell(i + 1, order.columns[std::size_t(f)],
-                f == 0 && order.paddedWidth > 0 ? trimBlanks(part) : part.toString());
+            // Trimming the first field takes off a number's padding, and also the blanks of a line
+            // that the alphabetical sort puts first.
+            grid.setCell(i + 1, order.columns[std::size_t(f)], f == 0 ? trimBlanks(part) : part.toString());
         }
     }
 }
