@@ -65,8 +65,8 @@ QStringView upperCase(const QString& word, char16_t* buffer, QString& fallback)
 // stem + ending into a result slot, reusing the slot's buffer when the caller passes it again.
 void assignForm(QString& slot, QStringView stem, const QString& ending)
 {
+    // No reserve(): it reallocates whenever the size asked equals the capacity.
     slot.resize(0);
-    slot.reserve(stem.size() + ending.size());
     slot.append(stem);
     slot.append(ending);
 }
@@ -150,7 +150,7 @@ int QVR_Word_Info::Load(const QString& directory)
     }
 
     qvr::dict::FieldTable pads;
-    if (!qvr::dict::readFieldTable(dir + QStringLiteral("init_pads.list"), kMaxFields, pads)) {
+    if (!qvr::dict::readFieldTable(dir + QStringLiteral("init_pads.list"), kMaxFields, pads, &paradigmOf)) {
         Clear();
         return -4;
     }
