@@ -176,7 +176,8 @@ bool writeSyntheticDataDirectory(const QString& dir, const QStringList& vocabula
             break;
     }
     while (int(stems.size()) < kStems) {
-        const QString stem = randomCyrillic(rng, 3 + int(rng() % 8));
+        // Real dictionaries have few short stems (302 of one letter in 240,000).
+        const QString stem = randomCyrillic(rng, 4 + int(rng() % 8));
         const int p = int(rng() % kParadigms);
         if (!seen.contains(stem + QChar(p))) {
             seen.insert(stem + QChar(p));
