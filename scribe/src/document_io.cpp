@@ -75,6 +75,30 @@ namespace {
 
     bool isEightBit(int codePage) { return codePage >= 1 && codePage <= 5; }
 
+    // The system's own words are kept when it has any; a full disk often reports none.
+    QString saveFailure(const QSaveFile& file)
+    {
+        QString reason;
+        switch (file.error()) {
+        case QFileDevice::OpenError:
+            reason = QStringLiteral("нет доступа к папке или её не существует");
+            break;
+        case QFileDevice::WriteError:
+            reason = QStringLiteral("ошибка записи, возможно, на диске нет места");
+            break;
+        case QFileDevice::RenameError:
+            reason = QStringLiteral("не удалось заменить прежний файл");
+            break;
+        default:
+            reason = QStringLiteral("ошибка записи: нет места на диске или нет доступа");
+            break;
+        }
+        const QString system = file.errorString();
+        if (!system.isEmpty() && system != QLatin1String("Unknown error"))
+            reason += QStringLiteral(" (%1)").arg(system);
+        return reason;
+    }
+
 } // namespace
 
 bool LooksLikeUtf8(const QString& text)
@@ -319,16 +343,12 @@ bool writeFileBytes(const QString& path, const QByteArray& bytes, QString& error
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(path, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        error = QStringLiteral("Не удалось сохранить файл «%1»: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (ok)
+        return true;
+    error = QStringLiteral("Не удалось сохранить файл «%1»: %2. Прежний файл не изменён.").arg(path, saveFailure(file));
+    file.cancelWriting();
+    return false;
 }
 
 } // namespace qvr::scribe
