@@ -62,12 +62,7 @@ def ensure_packages():
     missing = [p for p, v in versions.items() if v is None]
     if missing:
         log("устанавливаю пакеты Debian: " + " ".join(missing))
-        sudo = [] if os.geteuid() == 0 else ["sudo"]
-        env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
-        ok = subprocess.run(sudo + ["apt-get", "update", "-qq"], env=env).returncode == 0
-        ok = ok and subprocess.run(
-            sudo + ["apt-get", "install", "-y", "-qq", "--no-install-recommends"] + missing, env=env
-        ).returncode == 0
+        ok = apt_install(missing)
         versions = package_versions(DEBIAN_PACKAGES)
         still = [p for p, v in versions.items() if v is None]
         if not ok or still:
@@ -83,11 +78,25 @@ def sha256_file(path):
     return h.hexdigest()
 
 
+def apt_install(packages):
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    ok = subprocess.run(sudo + ["apt-get", "update", "-qq"], env=env).returncode == 0
+    return ok and subprocess.run(
+        sudo + ["apt-get", "install", "-y", "-qq", "--no-install-recommends"] + packages, env=env
+    ).returncode == 0
+
+
 def fetch_az(cache):
     """The pinned az tarball, unpacked; a tarball with another checksum stops the build."""
     os.makedirs(cache, exist_ok=True)
     tarball = os.path.join(cache, "az-%s.tgz" % AZ_VERSION)
     if not os.path.exists(tarball):
+        # Debian's nodejs comes without npm; some node builds bring their own.
+        if shutil.which("npm") is None:
+            log("устанавливаю npm")
+            if not apt_install(["npm"]) or shutil.which("npm") is None:
+                raise BuildError("нет программы npm, и пакет npm не устанавливается")
         log("загружаю az@%s из npm" % AZ_VERSION)
         r = subprocess.run(["npm", "pack", "--silent", "az@" + AZ_VERSION], cwd=cache, stdout=subprocess.PIPE, text=True)
         if r.returncode != 0 or not os.path.exists(tarball):

@@ -57,9 +57,12 @@ def main(argv):
 
     # Source lexemes by paradigm: their stems, upper case and folded.
     stems_by_paradigm = {}
+    by_stem = {}
     for initial, p in morphology.read_lexemes(dicts, jobs=6):
         stem = source.stem_of_initial(p, initial).upper()
         stems_by_paradigm.setdefault(p, set()).add(stem)
+        by_stem.setdefault((p, stem), set()).add(stem)
+        by_stem.setdefault((p, fold(stem)), set()).add(stem)
     converter = morphology.Converter(source)
 
     previous = None
@@ -89,9 +92,10 @@ def main(argv):
         p = source.paradigms[c]
         n = len(p) // 3
         allowed = {}
-        for s0 in stems_by_paradigm.get(c, ()):
-            if not (s0 == stem or fold(s0) == stem or (s0 == "" and stem)):
-                continue
+        candidates = set(by_stem.get((c, stem), ()))
+        if "" in stems_by_paradigm.get(c, ()):
+            candidates.add("")
+        for s0 in candidates:
             for k in range(n):
                 if morphology.PREFIXES[p[2 * n + k]]:
                     continue

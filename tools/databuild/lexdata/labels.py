@@ -103,6 +103,9 @@ def describe(tag: str) -> str:
     elif pos == "ADJF" and "Supr" in s:
         out.append("превосходная степень")
     for table in (CASES, GENDERS, NUMBERS):
+        # Plural forms have no gender; OpenCorpora repeats the noun's gender in them anyway.
+        if table is GENDERS and "plur" in s:
+            continue
         for k in g:
             if k in table:
                 out.append(table[k])
