@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QString>
 #include <QRegularExpression>
+#include <QString>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -24,10 +24,7 @@ QString dataDirectory()
     return env.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(env);
 }
 
-bool haveData()
-{
-    return QFileInfo::exists(dataDirectory() + QStringLiteral("/init_pads.list"));
-}
+bool haveData() { return QFileInfo::exists(dataDirectory() + QStringLiteral("/init_pads.list")); }
 
 double residentMb()
 {

@@ -13,25 +13,25 @@ namespace qvr::cli {
 
 namespace {
 
-QByteArray readAll(std::FILE* f)
-{
-    QByteArray data;
-    char buffer[1 << 16];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        data.append(buffer, static_cast<qsizetype>(n));
-    return data;
-}
-
-bool hasRussianLetter(QStringView token)
-{
-    for (QChar c : token) {
-        const char16_t u = c.unicode();
-        if ((u >= 0x0410 && u <= 0x044F) || u == 0x0401 || u == 0x0451)
-            return true;
+    QByteArray readAll(std::FILE* f)
+    {
+        QByteArray data;
+        char buffer[1 << 16];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            data.append(buffer, static_cast<qsizetype>(n));
+        return data;
     }
-    return false;
-}
+
+    bool hasRussianLetter(QStringView token)
+    {
+        for (QChar c : token) {
+            const char16_t u = c.unicode();
+            if ((u >= 0x0410 && u <= 0x044F) || u == 0x0401 || u == 0x0451)
+                return true;
+        }
+        return false;
+    }
 
 } // namespace
 
@@ -106,8 +106,8 @@ int runLemmatize(const QStringList& args, const Io& io)
                 .arg(tokens)
                 .arg(russian)
                 .arg(russianKnown)
-                .arg(russian ? 100.0 * static_cast<double>(russianKnown) / static_cast<double>(russian) : 0.0, 0,
-                    'f', 2)
+                .arg(
+                    russian ? 100.0 * static_cast<double>(russianKnown) / static_cast<double>(russian) : 0.0, 0, 'f', 2)
                 .arg(seconds > 0 ? static_cast<double>(tokens) / seconds : 0.0, 0, 'f', 0));
     }
     return 0;

@@ -30,9 +30,6 @@ void print(std::FILE* f, const QString& text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
 }
 
-QString defaultDataDirectory()
-{
-    return QCoreApplication::applicationDirPath();
-}
+QString defaultDataDirectory() { return QCoreApplication::applicationDirPath(); }
 
 } // namespace qvr::cli

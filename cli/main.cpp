@@ -10,8 +10,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList args = QCoreApplication::arguments().mid(1);
     const qvr::cli::Io io { stdin, stdout, stderr };
-    if (args.isEmpty())
-    {
+    if (args.isEmpty()) {
         qvr::cli::runHelp({}, io);
         return 2;
     }

@@ -49,11 +49,10 @@ const QString kSampleData = QStringLiteral(LEXORAMA_SOURCE_DIR "/data");
 
 TEST(Lemmatize, EveryInputLineGivesOneOutputLineWithTheInitialFormInTheTokensCase)
 {
-    const Outcome r = lemmatize(QStringLiteral("газеты\nГазетой\nГАЗЕТ\r\nxyz\n\nдиваны").toUtf8(),
-        { QStringLiteral("--data"), kSampleData });
+    const Outcome r = lemmatize(
+        QStringLiteral("газеты\nГазетой\nГАЗЕТ\r\nxyz\n\nдиваны").toUtf8(), { QStringLiteral("--data"), kSampleData });
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out,
-        QStringLiteral("газеты\tгазета\nГазетой\tГазета\nГАЗЕТ\tГАЗЕТА\nxyz\t\n\t\nдиваны\tдиван\n"));
+    EXPECT_EQ(r.out, QStringLiteral("газеты\tгазета\nГазетой\tГазета\nГАЗЕТ\tГАЗЕТА\nxyz\t\n\t\nдиваны\tдиван\n"));
 }
 
 TEST(Lemmatize, StatsCountOnlyTokensWithRussianLetters)
@@ -61,7 +60,8 @@ TEST(Lemmatize, StatsCountOnlyTokensWithRussianLetters)
     const Outcome r = lemmatize(QStringLiteral("газеты\nxyz\n12\nкваквак\n").toUtf8(),
         { QStringLiteral("--data"), kSampleData, QStringLiteral("--stats") });
     ASSERT_EQ(r.code, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.err.contains(QStringLiteral("слов: 4; с русскими буквами: 2, из них найдено: 1 (50.00 %)"))) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("слов: 4; с русскими буквами: 2, из них найдено: 1 (50.00 %)")))
+        << r.err.toStdString();
 }
 
 TEST(Lemmatize, MissingDictionaryIsAClearErrorAndWritesNothing)

@@ -51,9 +51,9 @@ TEST(QvrProgram, UnknownCommandIsAnErrorInRussian)
 
 TEST(QvrProgram, LemmatizeReadsStandardInput)
 {
-    const Result r = qvr({ QStringLiteral("lemmatize"), QStringLiteral("--data"),
-                             QStringLiteral(LEXORAMA_SOURCE_DIR "/data") },
-        QStringLiteral("газетой\n").toUtf8());
+    const Result r
+        = qvr({ QStringLiteral("lemmatize"), QStringLiteral("--data"), QStringLiteral(LEXORAMA_SOURCE_DIR "/data") },
+            QStringLiteral("газетой\n").toUtf8());
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("газетой\tгазета\n"));
 }

@@ -39,6 +39,9 @@ def main(argv):
         print(__doc__)
         return 2
     data_dir, dicts = argv[1], argv[2]
+    if not os.path.exists(os.path.join(data_dir, "init_pads.list")) or not os.path.isdir(dicts):
+        print("нет каталога данных или исходного словаря: сначала cmake --build build --target lexorama_data")
+        return 77
     words = read_lines(os.path.join(data_dir, "init_words.list"))
     ends = [l.split("\t") for l in read_lines(os.path.join(data_dir, "init_ends.list"))]
     parts = read_lines(os.path.join(data_dir, "init_parts.list"))
