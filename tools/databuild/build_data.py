@@ -215,6 +215,16 @@ def swap_in(tmp, out):
     os.replace(manifest + ".tmp", manifest)
 
 
+def _complete(out):
+    """Whether every entry the last build made is still there."""
+    try:
+        with open(os.path.join(out, MANIFEST), encoding="utf-8") as f:
+            names = [l.strip() for l in f if l.strip()]
+    except OSError:
+        return False
+    return bool(names) and all(os.path.exists(os.path.join(out, n)) for n in names)
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description="Собирает каталог данных Lexorama из открытых источников.")
     ap.add_argument("--out", required=True, help="каталог программ (build/bin)")
@@ -232,7 +242,7 @@ def main(argv=None):
         dicts = fetch_az(cache)
         digest = inputs_hash(versions, [AZ_SHA256])
         stamp = os.path.join(out, STAMP)
-        if not args.force and os.path.exists(stamp):
+        if not args.force and os.path.exists(stamp) and _complete(out):
             with open(stamp, encoding="utf-8") as f:
                 if f.read().strip() == digest:
                     log("каталог данных актуален, сборка не нужна")

@@ -22,9 +22,25 @@ class Lemmatizer:
                     return w[:length] + endings[0]
         return None
 
+    def initial_forms(self, word):
+        """Every initial form the look-up reports for word (all stems, all entries), in order."""
+        w = word.upper()
+        out = []
+        for length in range(len(w), 0, -1):
+            rest = w[length:]
+            for endings in self._by_stem.get(w[:length], ()):
+                if rest in endings:
+                    form = w[:length] + endings[0]
+                    if form not in out:
+                        out.append(form)
+        return out
+
     def lemma(self, word):
-        """The initial form in the case of word (lower case words stay lower case)."""
-        form = self.initial_form(word)
-        if form is None:
+        """The initial form of a keyword in the case of word (lower case stays lower case). A
+        word that is itself an initial form stays as it is: a keyword "стали" is rare, "сталь"
+        or "мышь" must not become the form of another lexeme."""
+        forms = self.initial_forms(word)
+        if not forms:
             return None
+        form = word.upper() if word.upper() in forms else forms[0]
         return form.lower() if word == word.lower() else form

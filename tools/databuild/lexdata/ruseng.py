@@ -76,9 +76,7 @@ def invert(sources, lemmatizer, max_translations=8):
             for item in russian_items(article):
                 key = item.lower()
                 if " " not in key:
-                    lemma = lemmatizer.initial_form(key)
-                    if lemma is not None:
-                        key = lemma.lower()
+                    key = lemmatizer.lemma(key) or key
                 bucket = table.setdefault(key, [])
                 if english not in bucket and len(bucket) < max_translations:
                     bucket.append(english)

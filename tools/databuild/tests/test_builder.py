@@ -147,6 +147,16 @@ class Lemmatizing(unittest.TestCase):
         self.assertEqual(lem.lemma("кошки"), "кошка")
         self.assertIsNone(lem.initial_form("собака"))
 
+    def test_a_keyword_that_is_an_initial_form_stays(self):
+        rows = [
+            ("СТАЛ", 0, 0, ["Ь", "И"], [], "noun", 0),
+            ("СТА", 0, 1, ["ТЬ", "ЛИ"], [], "verb", 1),
+        ]
+        lem = Lemmatizer(rows)
+        self.assertEqual(lem.initial_forms("стали"), ["СТАЛЬ", "СТАТЬ"])
+        self.assertEqual(lem.lemma("стать"), "стать")
+        self.assertEqual(lem.lemma("стали"), "сталь")
+
 
 class TopicOrder(unittest.TestCase):
     def test_files_of_a_folder_come_before_its_sub_folders(self):
