@@ -132,6 +132,8 @@ def read_lexemes(dicts_dir, jobs=4):
 
 
 KIND_RANK = {"core": 0, "verb": 0, "superlative": 1, "participle": 2}
+PROPER_NAMES = {"Name", "Surn", "Patr", "Geox"}
+PROPER_RANK = 100
 
 # Participles are most of the size of init_pads.list (one line of 30-odd descriptions each).
 # Past active participles (-вший) are rare in prose and are left out; the others stay.
@@ -181,8 +183,12 @@ class Converter:
         source = self.source
         stem = source.stem_of_initial(paradigm_id, initial)
         forms = source.forms(paradigm_id, stem)
-        if DROPPED_GRAMMEMES & self.tag_info(forms[0][1])[4]:
+        first = self.tag_info(forms[0][1])[4]
+        if DROPPED_GRAMMEMES & first:
             return []
+        # Among entries of one stem, common words come before proper names (машина before the
+        # surname Машин), so that the first analysis of "машины" is the common one.
+        proper = PROPER_RANK if PROPER_NAMES & first else 0
         groups = {}
         order = []
         for word, tag, prefix in forms:
@@ -217,7 +223,7 @@ class Converter:
                 pieces = [(os.path.commonprefix([w for w, _ in sub]), sub) for sub in by_letter.values()]
             for entry_stem, sub in pieces:
                 if entry_stem:
-                    result.extend(self._make(entry_stem, sub, part, paradigm_id, KIND_RANK[key[0]]))
+                    result.extend(self._make(entry_stem, sub, part, paradigm_id, KIND_RANK[key[0]] + proper))
         return result
 
     @staticmethod

@@ -19,7 +19,6 @@ SEEDS = {
     "Время": ["time"],
     "Природа/Животные": [
         "animal-mammal", "animal-bird", "animal-bug", "animal-marine", "animal-reptile", "animal-amphibian",
-        "cat-face", "monkey-face",
     ],
     "Природа/Растения": ["plant-flower", "plant-other"],
     "Природа/Погода": ["sky & weather"],

@@ -157,6 +157,15 @@ class Lemmatizing(unittest.TestCase):
         self.assertEqual(lem.lemma("стать"), "стать")
         self.assertEqual(lem.lemma("стали"), "сталь")
 
+    def test_keywords_prefer_common_words_to_proper_names(self):
+        rows = [
+            ("МАШИН", 0, 0, ["А", "Ы", ""], [], "noun", 0),
+            ("МАШИН", morphology.PROPER_RANK, 1, ["", "А"], [], "noun", 1),
+        ]
+        lem = Lemmatizer(rows)
+        self.assertEqual(lem.lemma("машин"), "машина")
+        self.assertEqual(lem.initial_forms("машина"), ["МАШИНА", "МАШИН"])
+
 
 class TopicOrder(unittest.TestCase):
     def test_files_of_a_folder_come_before_its_sub_folders(self):
