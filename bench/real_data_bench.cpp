@@ -41,13 +41,15 @@ void BM_LexiconLoadRealData(benchmark::State& state)
         state.SkipWithError("no data directory: build the lexorama_data target first");
         return;
     }
-    double growth = 0;
+    // Resident growth of the first load: later loads reuse memory the allocator kept.
+    double growth = -1;
     for (auto _ : state) {
         const double before = residentMb();
         auto lexicon = std::make_unique<QVR_Lexicon>();
         lexicon->Load(dataDirectory());
         state.PauseTiming();
-        growth = residentMb() - before;
+        if (growth < 0)
+            growth = residentMb() - before;
         if (!lexicon->wordInfo.loaded)
             state.SkipWithError("the morphology did not load");
         lexicon.reset();
