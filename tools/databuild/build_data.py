@@ -160,7 +160,7 @@ def build(tmp, dicts, args):
     )
 
     log("география (libgweather, tzdata, CLDR)")
-    places = geo.places()
+    places = geo.places() + geo.zone_cities()
     summary["geo.list"] = output.write_list(tmp, "geo.list", geo.lines(places))
 
     log("картинки (CLDR, Noto Color Emoji)")

@@ -1,6 +1,7 @@
 """Places with Russian names and coordinates.
 
-Cities come from libgweather's Locations.xml with their Russian names from its translation;
+Cities come from libgweather's Locations.xml with their Russian names from its translation, and
+from the time-zone database (zone1970.tab) with CLDR's Russian names of its cities;
 countries take their Russian names from the same translation and, as their point, the mean of
 their listed cities. One Russian name names one place: a country wins over a city of the same
 name, then a city in Russia, then the first city in the file's order (Москва, not Moscow, Idaho).
@@ -8,9 +9,12 @@ name, then a city in Russia, then the first city in the file's order (Москв
 
 import gettext
 import math
+import re
 import xml.etree.ElementTree as ET
 
 LOCATIONS = "/usr/share/libgweather-4/Locations.xml"
+ZONES = "/usr/share/zoneinfo/zone1970.tab"
+CLDR_RU = "/usr/share/unicode/cldr/common/main/ru.xml"
 TRANSLATION = "/usr/share/locale/ru/LC_MESSAGES/libgweather-4.0-locations.mo"
 
 
@@ -71,11 +75,45 @@ def places():
     return result
 
 
+def _iso6709(text):
+    """+DDMM[SS]+DDDMM[SS] as two decimal degrees."""
+    m = re.match(r"^([+-])(\d{2})(\d{2})(\d{2})?([+-])(\d{3})(\d{2})(\d{2})?$", text)
+    if not m:
+        raise ValueError("координаты %r не в формате ISO 6709" % text)
+
+    def degrees(sign, d, mi, se):
+        v = int(d) + int(mi) / 60.0 + (int(se) / 3600.0 if se else 0.0)
+        return -v if sign == "-" else v
+
+    return degrees(*m.group(1, 2, 3, 4)), degrees(*m.group(5, 6, 7, 8))
+
+
+def zone_cities():
+    """Cities of the time-zone database, named by CLDR's Russian exemplar cities."""
+    names = {}
+    for zone in ET.parse(CLDR_RU).getroot().iter("zone"):
+        city = zone.findtext("exemplarCity")
+        if city and zone.get("type"):
+            names[zone.get("type")] = city.strip()
+    out = []
+    with open(ZONES, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) < 3 or fields[2] not in names:
+                continue
+            lat, lon = _iso6709(fields[1])
+            out.append(Place(names[fields[2]], lat, lon, "zone", fields[0].split(",")[0]))
+    return out
+
+
 def chosen(all_places):
     """One place per name (compared in upper case), chosen as the module says."""
     best = {}
     for order, p in enumerate(all_places):
-        rank = (0 if p.kind == "country" else 1 if p.country == "RU" else 2, order)
+        # Time-zone cities only fill in names the weather locations do not have.
+        rank = (0 if p.kind == "country" else 3 if p.kind == "zone" else 1 if p.country == "RU" else 2, order)
         key = p.name.upper()
         if key not in best or rank < best[key][0]:
             best[key] = (rank, p)

@@ -11,7 +11,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 
 import build_data  # noqa: E402
-from lexdata import labels, morphology, ruseng, thesaurus, topics  # noqa: E402
+from lexdata import geo, labels, morphology, ruseng, thesaurus, topics  # noqa: E402
 from lexdata.lemmatizer import Lemmatizer  # noqa: E402
 
 
@@ -165,6 +165,26 @@ class Lemmatizing(unittest.TestCase):
         lem = Lemmatizer(rows)
         self.assertEqual(lem.lemma("машин"), "машина")
         self.assertEqual(lem.initial_forms("машина"), ["МАШИНА", "МАШИН"])
+
+
+class Places(unittest.TestCase):
+    def test_iso6709_coordinates(self):
+        self.assertEqual(geo._iso6709("+4230+00131"), (42.5, 1 + 31 / 60.0))
+        lat, lon = geo._iso6709("-1412+17042")
+        self.assertAlmostEqual(lat, -14.2)
+        self.assertAlmostEqual(lon, 170.7)
+        with self.assertRaises(ValueError):
+            geo._iso6709("4230+00131")
+
+    def test_one_place_per_name_chosen_deliberately(self):
+        places = [
+            geo.Place("Москва", 46.7, -117.0, "city", "US"),
+            geo.Place("Москва", 55.75, 37.62, "city", "RU"),
+            geo.Place("Москва", 1.0, 1.0, "zone", "RU"),
+            geo.Place("Андорра", 42.5, 1.5, "zone", "AD"),
+            geo.Place("Андорра", 42.55, 1.6, "country", "AD"),
+        ]
+        self.assertEqual(geo.lines(places), [("42.5500,1.6000", "Андорра"), ("55.7500,37.6200", "Москва")])
 
 
 class TopicOrder(unittest.TestCase):
