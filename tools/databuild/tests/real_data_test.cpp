@@ -5,6 +5,7 @@
 #include "qt_printers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -70,6 +71,32 @@ TEST_F(RealData, EveryMemberLoads)
     EXPECT_GT(lexicon->synonyms.count, 50000);
     EXPECT_GT(lexicon->antonyms.count, 1500);
     EXPECT_GT(lexicon->wordInfo.words.count, 150000);
+}
+
+qint64 sizeOnDisk(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isDir())
+        return info.size();
+    qint64 total = 0;
+    QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        total += it.fileInfo().size();
+    }
+    return total;
+}
+
+TEST_F(RealData, WholeDirectoryStaysWithinThreeHundredMegabytes)
+{
+    QStringList built;
+    ASSERT_TRUE(qvr::loadStringList(built, kData + QStringLiteral("/.lexorama-data.files"), qvr::TextEncoding::Utf8));
+    ASSERT_GT(built.size(), 15);
+    qint64 total = 0;
+    for (const QString& name : built)
+        total += sizeOnDisk(kData + QLatin1Char('/') + name);
+    EXPECT_GT(total, 100'000'000);
+    EXPECT_LE(total, 300'000'000);
 }
 
 TEST_F(RealData, MorphologyFindsInitialFormsIncludingESpellings)
