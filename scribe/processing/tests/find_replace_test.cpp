@@ -1,1 +1,244 @@
+#include "FindReplace.h"
+
+#include "qt_printers.h"
+
+#include <QRandomGenerator>
+
 #include <gtest/gtest.h>
+
+using namespace scribe;
+
+namespace {
+
+FindOptions opts(bool down, bool wrap = false, bool wholeWord = false, bool matchCase = false)
+{
+    FindOptions o;
+    o.down = down;
+    o.wrapAround = wrap;
+    o.wholeWord = wholeWord;
+    o.matchCase = matchCase;
+    return o;
+}
+
+struct FindCase {
+    const char* name;
+    const char* document;
+    qsizetype caret;
+    const char* pattern;
+    FindOptions options;
+    qsizetype expectedStart; // -1: not found
+};
+
+class FindNextTest : public testing::TestWithParam<FindCase> { };
+
+TEST_P(FindNextTest, FindsInPieceOrder)
+{
+    const FindCase& c = GetParam();
+    const QString doc = U(c.document);
+    const QString pattern = U(c.pattern);
+    for (bool byLines : { false, true }) {
+        const FindMatch m = byLines ? detail::findNextByLines(doc, c.caret, pattern, c.options)
+                                    : findNext(doc, c.caret, pattern, c.options);
+        if (c.expectedStart < 0) {
+            EXPECT_FALSE(m.found) << (byLines ? "by lines" : "shortcut");
+        } else {
+            ASSERT_TRUE(m.found) << (byLines ? "by lines" : "shortcut");
+            EXPECT_EQ(m.start, c.expectedStart) << (byLines ? "by lines" : "shortcut");
+            EXPECT_EQ(m.length, pattern.size());
+        }
+    }
+}
+
+// Offsets count CR LF as two: "кот дом\r\nкот" has its second кот at 9.
+const FindCase kFindCases[] = {
+    { "down_after_caret", "кот и кот и кот", 5, "кот", opts(true), 6 },
+    { "down_at_caret", "кот и кот", 6, "кот", opts(true), 6 },
+    { "down_no_wrap", "кот и пёс", 4, "кот", opts(true), -1 },
+    { "down_wrap_same_line_before_caret", "кот и пёс", 4, "кот", opts(true, true), 0 },
+    { "down_next_line_offset", "дом\r\nкот", 1, "кот", opts(true), 5 },
+    { "down_third_line", "а\r\nб\r\nв кот", 0, "кот", opts(true), 8 },
+    { "down_wrap_lines_above_first", "кот\r\nкот\r\nпёс", 7, "кот", opts(true, true), 0 },
+    // Wrapping ends with the start of the caret line: an occurrence cut by the caret is in neither piece.
+    { "down_match_crossing_caret_is_not_one", "котлета", 1, "кот", opts(true, true), -1 },
+    { "up_nearest_before_caret", "кот и кот и кот", 10, "кот", opts(false), 6 },
+    { "up_previous_line_last", "кот кот\r\nпёс", 11, "кот", opts(false), 4 },
+    { "up_no_wrap", "пёс кот", 2, "кот", opts(false), -1 },
+    { "up_wrap_from_bottom", "пёс\r\nкот\r\nкот", 2, "кот", opts(false, true), 10 },
+    { "up_wrap_rest_of_caret_line_last", "пёс кот", 2, "кот", opts(false, true), 4 },
+    // Whole word: the separate кот, not the start of котлета.
+    { "whole_word_skips_part", "котлета и кот", 0, "кот", opts(true, false, true), 10 },
+    { "whole_word_none", "котлета", 0, "кот", opts(true, false, true), -1 },
+    { "whole_word_up", "кот и котлета", 13, "кот", opts(false, false, true), 0 },
+    // The caret cuts a piece, and a piece's ends are word boundaries.
+    { "whole_word_piece_end_is_boundary", "котлета", 3, "лета", opts(true, false, true), 3 },
+    { "whole_word_punctuation", "(кот),кот-пёс", 0, "кот", opts(true, false, true), 1 },
+    { "case_off_upper_pattern", "Кот кот", 0, "КОТ", opts(true), 0 },
+    { "case_off_yo", "ЁЖ", 0, "ёж", opts(true), 0 },
+    { "case_on", "Кот кот", 0, "КОТ", opts(true, true, false, true), -1 },
+    { "case_on_exact", "Кот кот", 0, "кот", opts(true, false, false, true), 4 },
+    { "empty_pattern", "кот", 0, "", opts(true, true), -1 },
+    { "empty_document", "", 0, "кот", opts(true, true), -1 },
+    { "caret_past_end_is_clamped", "кот", 99, "кот", opts(false), 0 },
+    { "no_match_across_line_break", "ко\r\nт", 0, "кот", opts(true, true), -1 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindNextTest, testing::ValuesIn(kFindCases),
+    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+
+TEST(FindNext, PatternWithALoneLineFeedSearchesLineByLine)
+{
+    // A lone LF is part of its line; CR LF never is.
+    const QString doc = U("а\nб\r\nа\nб");
+    const FindMatch m = findNext(doc, 1, U("а\nб"), opts(true));
+    ASSERT_TRUE(m.found);
+    EXPECT_EQ(m.start, 5);
+    EXPECT_FALSE(findNext(doc, 0, U("б\r\nа"), opts(true, true)).found);
+}
+
+TEST(FindNext, SearchCaretSkipsTheSelectedMatch)
+{
+    const QString doc = U("кот кот кот");
+    const FindOptions up = opts(false);
+    // The middle кот is selected: going up finds the first, going down the last.
+    EXPECT_EQ(findNext(doc, searchCaret({ 4, 3 }, false), U("кот"), up).start, 0);
+    EXPECT_EQ(findNext(doc, searchCaret({ 4, 3 }, true), U("кот"), opts(true)).start, 8);
+}
+
+// The shortcut and the line walk must agree on every text; random texts over a tiny alphabet
+// with line breaks, delimiters and both cases hit the corner cases often.
+TEST(FindNext, ShortcutAgreesWithLineWalk)
+{
+    QRandomGenerator rng(7);
+    const QString alphabet = U("аАб \r\n.");
+    for (int round = 0; round < 3000; ++round) {
+        QString doc;
+        const int len = int(rng.bounded(12));
+        for (int i = 0; i < len; ++i)
+            doc += alphabet[int(rng.bounded(qint32(alphabet.size())))];
+        doc.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        doc.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        doc.replace(QLatin1String("\n"), QLatin1String("\r\n"));
+        QString pattern;
+        for (int i = 0, n = 1 + int(rng.bounded(2)); i < n; ++i)
+            pattern += QStringView(u"аАб.")[int(rng.bounded(4))];
+        const FindOptions o = opts(rng.bounded(2) != 0, rng.bounded(2) != 0, rng.bounded(2) != 0, rng.bounded(2) != 0);
+        const qsizetype caret = rng.bounded(qint32(doc.size() + 1));
+        const FindMatch a = findNext(doc, caret, pattern, o);
+        const FindMatch b = detail::findNextByLines(doc, caret, pattern, o);
+        ASSERT_EQ(a.found, b.found) << doc.toStdString() << " / " << pattern.toStdString() << " caret " << caret;
+        if (a.found) {
+            ASSERT_EQ(a.start, b.start) << doc.toStdString() << " / " << pattern.toStdString();
+        }
+        ASSERT_EQ(countMatches(doc, pattern, o), detail::countMatchesByLines(doc, pattern, o));
+        const ReplaceAllResult ra = replaceAll(doc, pattern, U("б"), o);
+        const ReplaceAllResult rb = detail::replaceAllByLines(doc, pattern, U("б"), o);
+        ASSERT_EQ(ra.text, rb.text);
+        ASSERT_EQ(ra.count, rb.count);
+    }
+}
+
+struct CountCase {
+    const char* document;
+    const char* pattern;
+    bool wholeWord;
+    bool matchCase;
+    qsizetype expected;
+};
+
+class CountTest : public testing::TestWithParam<CountCase> { };
+
+TEST_P(CountTest, CountsEveryStartPosition)
+{
+    const CountCase& c = GetParam();
+    EXPECT_EQ(countMatches(U(c.document), U(c.pattern), opts(true, false, c.wholeWord, c.matchCase)), c.expected);
+}
+
+const CountCase kCountCases[] = {
+    { "аааа", "аа", false, false, 3 },
+    { "аааа\r\nаа", "аа", false, false, 4 },
+    { "Кот кот КОТ", "кот", false, false, 3 },
+    { "Кот кот КОТ", "кот", false, true, 1 },
+    { "кот котлета кот.", "кот", true, false, 2 },
+    // An empty pattern counts one per character; line breaks are not characters of a line.
+    { "аб\r\nв", "", false, false, 3 },
+    { "", "а", false, false, 0 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountTest, testing::ValuesIn(kCountCases),
+    [](const testing::TestParamInfo<CountCase>& info) { return "case" + std::to_string(info.index); });
+
+struct ReplaceCase {
+    const char* document;
+    const char* pattern;
+    const char* replacement;
+    bool wholeWord;
+    bool matchCase;
+    const char* expected;
+    qsizetype count;
+};
+
+class ReplaceAllTest : public testing::TestWithParam<ReplaceCase> { };
+
+TEST_P(ReplaceAllTest, ReplacesAndCounts)
+{
+    const ReplaceCase& c = GetParam();
+    const ReplaceAllResult r
+        = replaceAll(U(c.document), U(c.pattern), U(c.replacement), opts(true, false, c.wholeWord, c.matchCase));
+    EXPECT_EQ(r.text, U(c.expected));
+    EXPECT_EQ(r.count, c.count);
+}
+
+const ReplaceCase kReplaceCases[] = {
+    { "а б а", "а", "аа", false, false, "аа б аа", 2 },
+    // The inserted text is never searched again.
+    { "аа", "а", "аа", false, false, "аааа", 2 },
+    { "аааа", "аа", "б", false, false, "бб", 2 },
+    { "Кот кот\r\nКОТ", "кот", "пёс", false, false, "пёс пёс\r\nпёс", 3 },
+    { "Кот кот", "кот", "пёс", false, true, "Кот пёс", 1 },
+    { "кот котлета\r\nкот", "кот", "пёс", true, false, "пёс котлета\r\nпёс", 2 },
+    { "кот", "", "пёс", false, false, "кот", 0 },
+    { "кот", "кот", "", false, false, "", 1 },
+    { "", "кот", "пёс", false, false, "", 0 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAllTest, testing::ValuesIn(kReplaceCases),
+    [](const testing::TestParamInfo<ReplaceCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(ReplaceAll, EditKeepsCaretAndReportsCount)
+{
+    const QString doc = U("а б а");
+    qsizetype count = -1;
+    const DocumentEdit e = replaceAllEdit(doc, { 3, 1 }, U("а"), U("аа"), opts(true), &count);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(applyEdit(doc, e), U("аа б аа"));
+    EXPECT_EQ(e.selection.start, 3);
+    EXPECT_TRUE(e.modified);
+    EXPECT_EQ(replacedStatus(count), U("Произведено замен: 2"));
+    EXPECT_EQ(countStatus(3), U("Найдено совпадений: 3"));
+    EXPECT_FALSE(replaceAllEdit(doc, {}, U("я"), U("ю"), opts(true)).modified);
+}
+
+TEST(ReplaceSelection, ReplacesSelectionOrInsertsAtCaret)
+{
+    const QString doc = U("кот и пёс");
+    const DocumentEdit sel = replaceSelection(doc, { 0, 3 }, U("кит"));
+    EXPECT_EQ(applyEdit(doc, sel), U("кит и пёс"));
+    EXPECT_EQ(sel.selection.start, 3);
+    const DocumentEdit caret = replaceSelection(doc, { 4, 0 }, U("кит "));
+    EXPECT_EQ(applyEdit(doc, caret), U("кот кит и пёс"));
+}
+
+TEST(History, SaveRule)
+{
+    EXPECT_EQ(saveHistory(UL({ "кот", "пёс", "кот" }), U("кот")), UL({ "кот", "пёс" }));
+    EXPECT_EQ(saveHistory(UL({ "пёс", "кот" }), U("кот")), UL({ "кот", "пёс" }));
+    EXPECT_EQ(saveHistory({}, U("кот")), UL({ "кот" }));
+    // Exact comparison: letter case makes another entry.
+    EXPECT_EQ(saveHistory(UL({ "кот" }), U("Кот")), UL({ "Кот", "кот" }));
+    // An empty text clears the history and stands alone.
+    EXPECT_EQ(saveHistory(UL({ "кот", "пёс" }), QString()), QStringList { QString() });
+}
+
+TEST(Messages, ExactTexts) { EXPECT_EQ(QString::fromUtf16(kNotFoundMessage), U("Искомая строка не найдена")); }
+
+} // namespace
