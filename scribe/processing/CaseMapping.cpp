@@ -2,31 +2,51 @@
 
 #include <QLocale>
 
+#include <memory>
+
 namespace scribe {
+
+namespace {
+
+    // Simple lower-case mapping of every BMP unit that stays one unit; surrogates map to themselves.
+    std::unique_ptr<char16_t[]> makeLowerTable()
+    {
+        auto table = std::make_unique<char16_t[]>(65536);
+        for (int c = 0; c < 65536; ++c) {
+            const char32_t lower = QChar::isSurrogate(char32_t(c)) ? char32_t(c) : QChar::toLower(char32_t(c));
+            table[c] = QChar::requiresSurrogates(lower) ? char16_t(c) : char16_t(lower);
+        }
+        return table;
+    }
+
+    const char16_t* lowerTable()
+    {
+        static const std::unique_ptr<char16_t[]> table = makeLowerTable();
+        return table.get();
+    }
+
+} // namespace
 
 QString lowerSameLength(QStringView text)
 {
+    const char16_t* table = lowerTable();
     QString out(text.size(), Qt::Uninitialized);
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* src = text.utf16();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80) {
-            dst[i] = (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
-        } else if (c >= 0x0410 && c <= 0x042F) {
-            dst[i] = char16_t(c + 32);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            const char32_t cp = QChar::surrogateToUcs4(c, text[i + 1].unicode());
-            const char32_t lower = QChar::toLower(cp);
-            // A mapping that would leave the supplementary planes is not taken: lengths must stay.
-            const char32_t keep = QChar::requiresSurrogates(lower) ? lower : cp;
-            dst[i] = QChar::highSurrogate(keep);
-            dst[i + 1] = QChar::lowSurrogate(keep);
-            ++i;
-        } else {
-            const char32_t lower = QChar::toLower(char32_t(c));
-            dst[i] = QChar::requiresSurrogates(lower) ? c : char16_t(lower);
+        const char16_t c = src[i];
+        if (Q_LIKELY(!QChar::isHighSurrogate(c) || i + 1 == n || !QChar::isLowSurrogate(src[i + 1]))) {
+            dst[i] = table[c];
+            continue;
         }
+        const char32_t cp = QChar::surrogateToUcs4(c, src[i + 1]);
+        const char32_t lower = QChar::toLower(cp);
+        // A mapping that would leave the supplementary planes is not taken: lengths must stay.
+        const char32_t keep = QChar::requiresSurrogates(lower) ? lower : cp;
+        dst[i] = QChar::highSurrogate(keep);
+        dst[i + 1] = QChar::lowSurrogate(keep);
+        ++i;
     }
     return out;
 }
