@@ -48,12 +48,12 @@ TSymbols::TSymbols(SymbolMarks* marks, QWidget* parent)
     addClassButton(classes, 2, 1, QStringLiteral("Знаки"), QStringLiteral("Button8"), &SymbolMarks::markSigns);
     addClassButton(classes, 2, 2, QStringLiteral("Пробел"), QStringLiteral("Button9"), &SymbolMarks::markSpace);
 
-    auto addCheck = [&](const QString& caption, const QString& name, void (SymbolMarks::*set)(bool)) {
+    auto addCheck = [&](const QString& caption, const QString& name, std::function<void(SymbolMarks&, bool)> set) {
         auto* box = new QCheckBox(caption, this);
         box->setObjectName(name);
         side->addWidget(box);
-        connect(box, &QCheckBox::toggled, this, [this, set](bool on) {
-            (marks_->*set)(on);
+        connect(box, &QCheckBox::toggled, this, [this, set = std::move(set)](bool on) {
+            set(*marks_, on);
             changed();
         });
         return box;
@@ -88,14 +88,14 @@ TSymbols::TSymbols(SymbolMarks* marks, QWidget* parent)
 }
 
 void TSymbols::addClassButton(QGridLayout* layout, int row, int column, const QString& caption,
-    const QString& objectName, void (SymbolMarks::*mark)())
+    const QString& objectName, std::function<void(SymbolMarks&)> mark)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
     layout->addWidget(button, row, column);
-    connect(button, &QPushButton::clicked, this, [this, mark] {
-        (marks_->*mark)();
+    connect(button, &QPushButton::clicked, this, [this, mark = std::move(mark)] {
+        mark(*marks_);
         changed();
     });
 }

@@ -7,6 +7,7 @@
 #include "SymbolMarks.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QGridLayout;
@@ -31,7 +32,7 @@ protected:
 
 private:
     void addClassButton(QGridLayout* layout, int row, int column, const QString& caption, const QString& objectName,
-        void (SymbolMarks::*mark)());
+        std::function<void(SymbolMarks&)> mark);
     void syncChecks();
     void changed();
 
