@@ -9,21 +9,26 @@
 
 namespace scribe {
 
-PlainTextDocument::PlainTextDocument(QPlainTextEdit* editor)
-    : editor_(editor)
+PlainTextDocument::PlainTextDocument(QPlainTextEdit* editor) { setEditor(editor); }
+
+PlainTextDocument::~PlainTextDocument() { QObject::disconnect(watching_); }
+
+void PlainTextDocument::setEditor(QPlainTextEdit* editor)
 {
+    editor_ = editor;
+    QObject::disconnect(watching_);
+    cachedFor_ = nullptr;
+    cache_.clear();
 }
 
-void PlainTextDocument::setEditor(QPlainTextEdit* editor) { editor_ = editor; }
-
-QString PlainTextDocument::widgetText() const
+void PlainTextDocument::watch(QTextDocument* document)
 {
-    if (!editor_)
-        return QString();
-    // The raw text keeps no-break spaces, which toPlainText would turn into spaces.
-    QString text = editor_->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    return text;
+    QObject::disconnect(watching_);
+    watching_ = QObject::connect(document, &QTextDocument::contentsChange, document, [this] {
+        cachedFor_ = nullptr;
+        cache_.clear();
+    });
+    cachedFor_ = document;
 }
 
 qsizetype PlainTextDocument::toCrLfOffset(QStringView lfText, qsizetype lfOffset)
@@ -35,33 +40,52 @@ qsizetype PlainTextDocument::toCrLfOffset(QStringView lfText, qsizetype lfOffset
 qsizetype PlainTextDocument::toLfOffset(QStringView crlfText, qsizetype crlfOffset)
 {
     crlfOffset = std::clamp<qsizetype>(crlfOffset, 0, crlfText.size());
-    const QStringView before = crlfText.left(crlfOffset);
-    qsizetype breaks = 0;
-    for (qsizetype i = before.indexOf(u"\r\n"); i >= 0; i = before.indexOf(u"\r\n", i + 2))
-        ++breaks;
     // An offset between CR and LF belongs to the break before it.
     if (crlfOffset > 0 && crlfOffset < crlfText.size() && crlfText[crlfOffset - 1] == u'\r'
         && crlfText[crlfOffset] == u'\n')
-        return crlfOffset - 1 - breaks;
-    return crlfOffset - breaks;
+        --crlfOffset;
+    return crlfOffset - crlfText.left(crlfOffset).count(u"\r\n");
 }
 
 QString PlainTextDocument::documentText()
 {
-    QString text = widgetText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
+    if (!editor_)
+        return QString();
+    QTextDocument* document = editor_->document();
+    if (cachedFor_ == document)
+        return cache_;
+    // The raw text keeps no-break spaces (toPlainText would turn them into spaces); blocks are
+    // separated by U+2029.
+    const QString raw = document->toRawText();
+    const qsizetype breaks = raw.count(QChar::ParagraphSeparator);
+    QString text(raw.size() + breaks, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (QChar c : raw) {
+        if (c == QChar::ParagraphSeparator) {
+            *out++ = u'\r';
+            *out++ = u'\n';
+        } else {
+            *out++ = c;
+        }
+    }
+    cache_ = text;
+    watch(document);
     return text;
+}
+
+qsizetype PlainTextDocument::crlfOffsetOf(int position) const
+{
+    // Every block before the position ends with one line break.
+    return position + editor_->document()->findBlock(position).blockNumber();
 }
 
 Selection PlainTextDocument::documentSelection()
 {
     if (!editor_)
         return {};
-    const QString text = widgetText();
     const QTextCursor c = editor_->textCursor();
-    const qsizetype start = toCrLfOffset(text, c.selectionStart());
-    const qsizetype end = toCrLfOffset(text, c.selectionEnd());
-    return { start, end - start };
+    const qsizetype start = crlfOffsetOf(c.selectionStart());
+    return { start, crlfOffsetOf(c.selectionEnd()) - start };
 }
 
 void PlainTextDocument::selectInDocument(Selection selection)
@@ -85,20 +109,33 @@ void PlainTextDocument::applyToDocument(const DocumentEdit& edit)
             onModifiedWithoutChange();
         return;
     }
-    const QString crlf = documentText();
+    const QString before = documentText();
+    const qsizetype lfStart = toLfOffset(before, edit.start);
+    const qsizetype lfEnd = toLfOffset(before, edit.start + edit.removed);
     QString inserted = edit.inserted;
     inserted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+
     QTextCursor c(editor_->document());
-    c.setPosition(int(toLfOffset(crlf, edit.start)));
-    c.setPosition(int(toLfOffset(crlf, edit.start + edit.removed)), QTextCursor::KeepAnchor);
+    c.setPosition(int(lfStart));
+    c.setPosition(int(lfEnd), QTextCursor::KeepAnchor);
     // One edit block is one step of the widget's undo.
     c.beginEditBlock();
     c.insertText(inserted);
     c.endEditBlock();
-    const QString after = documentText();
+
+    // The new selection, mapped without reading the whole text again: the part before the edit is
+    // unchanged, the inserted part is known, the rest is shifted.
+    const QStringView ins = edit.inserted;
+    auto toLf = [&](qsizetype x) -> qsizetype {
+        if (x <= edit.start)
+            return toLfOffset(before, x);
+        if (x <= edit.start + ins.size())
+            return lfStart + toLfOffset(ins, x - edit.start);
+        return lfStart + inserted.size() + toLfOffset(before, x - ins.size() + edit.removed) - lfEnd;
+    };
     QTextCursor sel = editor_->textCursor();
-    sel.setPosition(int(toLfOffset(after, edit.selection.start)));
-    sel.setPosition(int(toLfOffset(after, edit.selection.start + edit.selection.length)), QTextCursor::KeepAnchor);
+    sel.setPosition(int(toLf(edit.selection.start)));
+    sel.setPosition(int(toLf(edit.selection.start + edit.selection.length)), QTextCursor::KeepAnchor);
     editor_->setTextCursor(sel);
 }
 

@@ -71,6 +71,38 @@ TEST(PlainTextDocument, SelectionCommandKeepsTheRestAndUndoes)
     EXPECT_EQ(edit.toPlainText(), U("ghbdtn\nvbh\nмир"));
 }
 
+TEST(PlainTextDocument, TextFollowsEveryChangeOfTheWidget)
+{
+    QPlainTextEdit edit;
+    edit.setPlainText(U("а"));
+    PlainTextDocument doc(&edit);
+    EXPECT_EQ(doc.documentText(), U("а"));
+    edit.appendPlainText(U("б"));
+    EXPECT_EQ(doc.documentText(), U("а\r\nб"));
+    edit.undo();
+    EXPECT_EQ(doc.documentText(), U("а"));
+    QPlainTextEdit other;
+    other.setPlainText(U("в"));
+    doc.setEditor(&other);
+    EXPECT_EQ(doc.documentText(), U("в"));
+}
+
+TEST(PlainTextDocument, SelectionAfterTheInsertedTextIsShifted)
+{
+    QPlainTextEdit edit;
+    edit.setPlainText(U("a\nbc"));
+    PlainTextDocument doc(&edit);
+    DocumentEdit e;
+    e.start = 0;
+    e.removed = 1;
+    e.inserted = U("xy\r\n");
+    e.selection = { 6, 1 }; // the b of the new text
+    e.changed = true;
+    doc.applyToDocument(e);
+    EXPECT_EQ(edit.toPlainText(), U("xy\n\nbc"));
+    EXPECT_EQ(edit.textCursor().selectedText(), U("b"));
+}
+
 TEST(PlainTextDocument, UnchangedTextOnlyReportsModified)
 {
     QPlainTextEdit edit;
