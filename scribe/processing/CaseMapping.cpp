@@ -34,13 +34,19 @@ QString lowerSameLength(QStringView text)
     char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     const char16_t* src = text.utf16();
     const qsizetype n = text.size();
+    // A plain table pass first: surrogate pairs are rare and fixed up afterwards.
+    bool surrogates = false;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = src[i];
-        if (Q_LIKELY(!QChar::isHighSurrogate(c) || i + 1 == n || !QChar::isLowSurrogate(src[i + 1]))) {
-            dst[i] = table[c];
+        dst[i] = table[c];
+        surrogates |= (c & 0xFC00) == 0xD800;
+    }
+    if (!surrogates)
+        return out;
+    for (qsizetype i = 0; i + 1 < n; ++i) {
+        if (!QChar::isHighSurrogate(src[i]) || !QChar::isLowSurrogate(src[i + 1]))
             continue;
-        }
-        const char32_t cp = QChar::surrogateToUcs4(c, src[i + 1]);
+        const char32_t cp = QChar::surrogateToUcs4(src[i], src[i + 1]);
         const char32_t lower = QChar::toLower(cp);
         // A mapping that would leave the supplementary planes is not taken: lengths must stay.
         const char32_t keep = QChar::requiresSurrogates(lower) ? lower : cp;

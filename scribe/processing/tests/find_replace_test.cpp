@@ -1,3 +1,4 @@
+#include "CaseMapping.h"
 #include "FindReplace.h"
 
 #include "qt_printers.h"
@@ -237,6 +238,27 @@ TEST(History, SaveRule)
     EXPECT_EQ(saveHistory(UL({ "кот" }), U("Кот")), UL({ "Кот", "кот" }));
     // An empty text clears the history and stands alone.
     EXPECT_EQ(saveHistory(UL({ "кот", "пёс" }), QString()), QStringList { QString() });
+}
+
+TEST(LowerSameLength, KeepsEveryPosition)
+{
+    EXPECT_EQ(lowerSameLength(u"ЁЖ АБВ ABC ÄÖ"), U("ёж абв abc äö"));
+    // İ lower-cases to two units in full mapping; here it keeps one, so offsets stay valid.
+    EXPECT_EQ(lowerSameLength(u"\u0130x").size(), 2);
+    // A supplementary capital (Deseret) lowers within its pair; a lone surrogate is left alone.
+    EXPECT_EQ(lowerSameLength(U("\xF0\x90\x90\x80")), U("\xF0\x90\x90\xA8"));
+    const QString lone = QString(QChar(0xD801)) + U("Я");
+    EXPECT_EQ(lowerSameLength(lone), QString(QChar(0xD801)) + U("я"));
+    EXPECT_EQ(lowerSameLength(u""), QString());
+}
+
+TEST(FindNext, CaseOffFindsSupplementaryLetters)
+{
+    const QString doc = U("a \xF0\x90\x90\x80");
+    const FindMatch m = findNext(doc, 0, U("\xF0\x90\x90\xA8"), opts(true));
+    ASSERT_TRUE(m.found);
+    EXPECT_EQ(m.start, 2);
+    EXPECT_EQ(m.length, 2);
 }
 
 TEST(Messages, ExactTexts) { EXPECT_EQ(QString::fromUtf16(kNotFoundMessage), U("Искомая строка не найдена")); }
