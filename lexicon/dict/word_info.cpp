@@ -1,0 +1,254 @@
+#include "QVR_Word_Info.h"
+
+#include "QVR_StringList.h"
+#include "QVR_TextCore.h"
+#include "description_table.h"
+#include "sorted_search.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kMaxFields = 100;
+constexpr qsizetype kStackWord = 64;
+
+const QChar kTab = QLatin1Char('\t');
+
+// The part-of-speech names in code order 1…10.
+const std::array<QString, 10>& partNames()
+{
+    static const std::array<QString, 10> names = {
+        QStringLiteral("существительное"),
+        QStringLiteral("прилагательное"),
+        QStringLiteral("глагол"),
+        QStringLiteral("местоимение"),
+        QStringLiteral("союз"),
+        QStringLiteral("частица"),
+        QStringLiteral("междометие"),
+        QStringLiteral("числительное"),
+        QStringLiteral("наречие"),
+        QStringLiteral("предлог"),
+    };
+    return names;
+}
+
+int toNumber(const QString& s)
+{
+    bool ok = false;
+    const int v = s.toInt(&ok);
+    return ok ? v : 0;
+}
+
+// Upper case without touching the heap for ordinary words: ASCII, Latin-1 and Cyrillic have no
+// special (length-changing) case mappings except ß, so the per-character mapping equals the full
+// one there; anything else goes through QString::toUpper.
+QStringView upperCase(const QString& word, char16_t* buffer, QString& fallback)
+{
+    if (word.size() <= kStackWord) {
+        bool simple = true;
+        for (qsizetype i = 0; i < word.size() && simple; ++i) {
+            const char16_t c = word.at(i).unicode();
+            if (c < 0x80)
+                buffer[i] = (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c;
+            else if ((c >= 0xC0 && c <= 0xFF && c != 0xDF) || (c >= 0x0400 && c <= 0x052F))
+                buffer[i] = QChar::toUpper(c);
+            else
+                simple = false;
+        }
+        if (simple)
+            return QStringView(buffer, word.size());
+    }
+    fallback = word.toUpper();
+    return fallback;
+}
+
+// stem + ending into a result slot, reusing the slot's buffer when the caller passes it again.
+void assignForm(QString& slot, QStringView stem, const QString& ending)
+{
+    slot.resize(0);
+    slot.reserve(stem.size() + ending.size());
+    slot.append(stem);
+    slot.append(ending);
+}
+
+} // namespace
+
+QVR_Word_Info::QVR_Word_Info() = default;
+
+QVR_Word_Info::~QVR_Word_Info() { Clear(); }
+
+void QVR_Word_Info::Clear()
+{
+    words.Clear();
+    loaded = false;
+    paradigmOf.clear();
+    partOf.clear();
+    thirdOf.clear();
+    endingsStart.clear();
+    endingsCount.clear();
+    infoStart.clear();
+    infoCount.clear();
+    partCodes.clear();
+    endings.clear();
+    infos.clear();
+}
+
+int QVR_Word_Info::Load(const QString& directory)
+{
+    // A failed load never leaves half-built arrays behind for the look-ups to trip over.
+    Clear();
+    const QString dir = qvr::dict::withSeparator(directory);
+    if (words.Load(
+            dir + QStringLiteral("init_words.list"), QStringLiteral("Key-Value"), false, qvr::TextEncoding::Windows1251)
+        != 0) {
+        Clear();
+        return -1;
+    }
+
+    const int n = words.count;
+    paradigmOf.resize(n);
+    partOf.resize(n);
+    thirdOf.resize(n);
+    const QString tab(kTab);
+    QString fields[3];
+    for (int i = 0; i < n; ++i) {
+        if (explode(tab, words.values.at(i), fields, 3) == 3) {
+            paradigmOf[i] = toNumber(fields[0]);
+            partOf[i] = toNumber(fields[1]);
+            thirdOf[i] = toNumber(fields[2]);
+        }
+    }
+
+    QStringList lines;
+    if (!qvr::loadStringList(lines, dir + QStringLiteral("init_ends.list"), qvr::TextEncoding::Detect)) {
+        Clear();
+        return -2;
+    }
+    endingsStart.reserve(lines.size());
+    endingsCount.reserve(lines.size());
+    QString items[kMaxFields];
+    for (const QString& line : std::as_const(lines)) {
+        const int got = explode(tab, line, items, kMaxFields);
+        endingsStart.append(int(endings.size()));
+        endingsCount.append(got);
+        for (int k = 0; k < got; ++k)
+            endings.append(std::move(items[k]));
+    }
+
+    if (!qvr::loadStringList(lines, dir + QStringLiteral("init_parts.list"), qvr::TextEncoding::Detect)) {
+        Clear();
+        return -3;
+    }
+    partCodes.reserve(lines.size());
+    for (const QString& line : std::as_const(lines)) {
+        int code = 0;
+        for (int k = 0; k < 10 && code == 0; ++k) {
+            if (line.contains(partNames()[size_t(k)]))
+                code = k + 1;
+        }
+        partCodes.append(code);
+    }
+
+    qvr::dict::FieldTable pads;
+    if (!qvr::dict::readFieldTable(dir + QStringLiteral("init_pads.list"), kMaxFields, pads)) {
+        Clear();
+        return -4;
+    }
+    infoStart = std::move(pads.start);
+    infoCount = std::move(pads.count);
+    infos = std::move(pads.fields);
+
+    loaded = true;
+    return 0;
+}
+
+namespace {
+
+// One walk over the stems of a word, longest first, shared by Find and GetAllForms. visit is
+// called for every (stem length, entry, ending) that rebuilds the word and returns false to stop.
+template <typename Visit>
+void walkAnalyses(const QVR_Word_Info& info, QStringView upper, bool allEndings, Visit&& visit)
+{
+    for (qsizetype length = upper.size(); length >= 1; --length) {
+        int first = 0;
+        const int found = info.words.FindExact(upper.left(length), first);
+        if (found <= 0)
+            continue;
+        const QStringView rest = upper.mid(length);
+        bool any = false;
+        for (int j = first; j < first + found; ++j) {
+            const int p = info.paradigmOf.at(j);
+            if (p < 0 || p >= info.endingsStart.size())
+                continue;
+            const int start = info.endingsStart.at(p);
+            const int endingCount = info.endingsCount.at(p);
+            for (int e = 0; e < endingCount; ++e) {
+                if (rest != info.endings.at(start + e))
+                    continue;
+                any = true;
+                if (!visit(length, j, p, e))
+                    return;
+                if (!allEndings)
+                    break;
+            }
+        }
+        if (info.firstStemOnly >= 1 && any)
+            return;
+    }
+}
+
+} // namespace
+
+int QVR_Word_Info::Find(const QString& word, int mode, QString* forms, int* parts, QString* descriptions, int max) const
+{
+    if (!loaded)
+        return -1;
+    if (!forms || max < 1)
+        return 0;
+    char16_t buffer[kStackWord];
+    QString fallback;
+    const QStringView upper = upperCase(word, buffer, fallback);
+    int n = 0;
+    walkAnalyses(*this, upper, mode == 2, [&](qsizetype length, int j, int p, int e) {
+        assignForm(forms[n], upper.left(length), endings.at(endingsStart.at(p)));
+        if ((mode == 1 || mode == 2) && parts) {
+            const int line = partOf.at(j);
+            parts[n] = line >= 0 && line < partCodes.size() ? partCodes.at(line) : 0;
+        }
+        if (mode == 2 && descriptions) {
+            const bool known = j < infoStart.size() && e < infoCount.at(j);
+            descriptions[n] = known ? infos.at(infoStart.at(j) + e) : QString();
+        }
+        return ++n < max;
+    });
+    return n;
+}
+
+int QVR_Word_Info::GetAllForms(
+    const QString& word, int mode, QString* forms, int* parts, QString* descriptions, int max) const
+{
+    if (!loaded)
+        return -1;
+    if (!forms || max < 1)
+        return 0;
+    char16_t buffer[kStackWord];
+    QString fallback;
+    const QStringView upper = upperCase(word, buffer, fallback);
+    int n = 0;
+    walkAnalyses(*this, upper, false, [&](qsizetype length, int j, int p, int) {
+        const QStringView stem = upper.left(length);
+        const int start = endingsStart.at(p);
+        const int line = partOf.at(j);
+        const int code = line >= 0 && line < partCodes.size() ? partCodes.at(line) : 0;
+        const int known = j < infoStart.size() ? infoCount.at(j) : 0;
+        for (int e = 0; e < endingsCount.at(p) && n < max; ++e, ++n) {
+            assignForm(forms[n], stem, endings.at(start + e));
+            if ((mode == 1 || mode == 2) && parts)
+                parts[n] = code;
+            if (mode == 2 && descriptions)
+                descriptions[n] = e < known ? infos.at(infoStart.at(j) + e) : QString();
+        }
+        return false;
+    });
+    return n;
+}
