@@ -4,6 +4,7 @@
 #include "qt_printers.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -185,6 +186,41 @@ TEST(SplitCommands, SentencesAndSyllablesOnePerLine)
     const QStringList syllables = splitIntoSyllables(U("молоко"));
     EXPECT_EQ(syllables.join(QString()), U("молоко"));
     EXPECT_GT(syllables.size(), 1);
+}
+
+// Whatever the text and the selection, a command touches only its scope, and an in-place command
+// keeps every line break.
+TEST(ProcessingCommands, RandomTextsOutsideTheScopeStay)
+{
+    QRandomGenerator rng(11);
+    const QStringList pieces = UL({ "а", "Б", "ё", "z", "Q", " ", "  ", ".", ",", "\r\n", "\r", "\t", "1", "ъ",
+        "\xF0\x9F\x98\x80", "Shh", "кот", "«", "—" });
+    FakeMorphology morphology;
+    ProcessingContext context;
+    context.morphology = &morphology;
+    for (int round = 0; round < 300; ++round) {
+        QString doc;
+        for (int i = 0, n = int(rng.bounded(25)); i < n; ++i)
+            doc += pieces[int(rng.bounded(qint32(pieces.size())))];
+        const qsizetype a = rng.bounded(qint32(doc.size() + 1));
+        const qsizetype b = rng.bounded(qint32(doc.size() + 1));
+        const Selection asked { std::min(a, b), std::max(a, b) - std::min(a, b) };
+        const Selection s = normalizedSelection(doc, asked);
+        for (const ProcessingCommand& c : processingCommands()) {
+            const DocumentEdit edit = runProcessingCommand(c, doc, asked, context);
+            const QString result = applyEdit(doc, edit);
+            if (s.length > 0 && c.kind != CommandKind::ShowWindow) {
+                ASSERT_EQ(edit.start, s.start) << c.handler;
+                ASSERT_EQ(edit.removed, s.length) << c.handler;
+                ASSERT_TRUE(result.startsWith(doc.left(s.start))) << c.handler;
+                ASSERT_TRUE(result.endsWith(QStringView(doc).mid(s.start + s.length))) << c.handler;
+            }
+            if (c.kind == CommandKind::InPlace) {
+                ASSERT_EQ(result.count(u"\r\n"), doc.count(u"\r\n")) << c.handler << " " << doc.toStdString();
+            }
+            ASSERT_LE(edit.selection.start + edit.selection.length, result.size()) << c.handler;
+        }
+    }
 }
 
 } // namespace
