@@ -1,6 +1,7 @@
 #include "CaseMapping.h"
 #include "FindReplace.h"
 
+#include "QVR_TextCore.h"
 #include "qt_printers.h"
 
 #include <QRandomGenerator>
@@ -135,6 +136,157 @@ TEST(FindNext, ShortcutAgreesWithLineWalk)
         const ReplaceAllResult rb = detail::replaceAllByLines(doc, pattern, U("б"), o);
         ASSERT_EQ(ra.text, rb.text);
         ASSERT_EQ(ra.count, rb.count);
+    }
+}
+
+// A brute-force reading of the rules, independent of the engine: the pieces in their order, every
+// start position tried, delimiters asked of the library one character at a time.
+class Oracle {
+public:
+    Oracle(const QString& doc, const QString& pattern, const FindOptions& o)
+        : doc_(doc)
+        , hay_(o.matchCase ? doc : lowerSameLength(doc))
+        , pat_(o.matchCase ? pattern : lowerSameLength(pattern))
+        , o_(o)
+    {
+        qsizetype from = 0;
+        for (;;) {
+            const qsizetype br = doc.indexOf(QLatin1String("\r\n"), from);
+            lines_.append({ from, br < 0 ? doc.size() : br });
+            if (br < 0)
+                break;
+            from = br + 2;
+        }
+    }
+
+    bool delim(qsizetype i) const { return isDelimeter(QString(doc_[i])); }
+
+    bool at(qsizetype p, qsizetype b, qsizetype e) const
+    {
+        const qsizetype L = pat_.size();
+        if (p < b || p + L > e || QStringView(hay_).mid(p, L) != pat_)
+            return false;
+        return !o_.wholeWord || ((p == b || delim(p - 1)) && (p + L == e || delim(p + L)));
+    }
+
+    qsizetype find(qsizetype caret) const
+    {
+        if (pat_.isEmpty())
+            return -1;
+        int y = 0;
+        while (caret > lines_[y].second)
+            ++y;
+        const auto [ys, ye] = lines_[y];
+        QList<QPair<qsizetype, qsizetype>> pieces;
+        const int n = int(lines_.size());
+        if (o_.down) {
+            pieces.append({ caret, ye });
+            for (int i = y + 1; i < n; ++i)
+                pieces.append(lines_[i]);
+            if (o_.wrapAround) {
+                for (int i = 0; i < y; ++i)
+                    pieces.append(lines_[i]);
+                pieces.append({ ys, caret });
+            }
+        } else {
+            pieces.append({ ys, caret });
+            for (int i = y - 1; i >= 0; --i)
+                pieces.append(lines_[i]);
+            if (o_.wrapAround) {
+                for (int i = n - 1; i > y; --i)
+                    pieces.append(lines_[i]);
+                pieces.append({ caret, ye });
+            }
+        }
+        for (const auto& [b, e] : pieces) {
+            if (o_.down) {
+                for (qsizetype p = b; p <= e; ++p)
+                    if (at(p, b, e))
+                        return p;
+            } else {
+                for (qsizetype p = e; p >= b; --p)
+                    if (at(p, b, e))
+                        return p;
+            }
+        }
+        return -1;
+    }
+
+    qsizetype count() const
+    {
+        qsizetype c = 0;
+        for (const auto& [b, e] : lines_)
+            for (qsizetype p = b; p < e; ++p)
+                c += at(p, b, e) ? 1 : 0;
+        return c;
+    }
+
+    QString replaceAll(const QString& r, qsizetype* count) const
+    {
+        *count = 0;
+        if (pat_.isEmpty())
+            return doc_;
+        const qsizetype L = pat_.size();
+        QString out;
+        for (int li = 0; li < lines_.size(); ++li) {
+            const auto [b, e] = lines_[li];
+            QString line;
+            qsizetype p = b;
+            while (p < e) {
+                bool ok = p + L <= e && QStringView(hay_).mid(p, L) == pat_;
+                if (ok && o_.wholeWord) {
+                    const bool before = line.isEmpty() || isDelimeter(QString(line.back()));
+                    ok = before && (p + L == e || delim(p + L));
+                }
+                if (ok) {
+                    line += r;
+                    p += L;
+                    ++*count;
+                } else {
+                    line += doc_[p++];
+                }
+            }
+            out += line;
+            if (li + 1 < lines_.size())
+                out += QLatin1String("\r\n");
+        }
+        return out;
+    }
+
+private:
+    QString doc_, hay_, pat_;
+    FindOptions o_;
+    QList<QPair<qsizetype, qsizetype>> lines_;
+};
+
+TEST(FindReplace, AgreesWithABruteForceReadingOfTheRules)
+{
+    QRandomGenerator rng(3);
+    const QStringList docPieces = UL({ "а", "А", "б", " ", "\r\n", "\n", "\r", ".", "ё", "Ё" });
+    const QStringList patPieces = UL({ "а", "А", "б", ".", " ", "\n", "ё" });
+    for (int round = 0; round < 4000; ++round) {
+        QString doc;
+        for (int i = 0, n = int(rng.bounded(14)); i < n; ++i)
+            doc += docPieces[int(rng.bounded(qint32(docPieces.size())))];
+        QString pattern;
+        for (int i = 0, n = int(rng.bounded(4)); i < n; ++i)
+            pattern += patPieces[int(rng.bounded(qint32(patPieces.size())))];
+        const FindOptions o = opts(rng.bounded(2) != 0, rng.bounded(2) != 0, rng.bounded(2) != 0, rng.bounded(2) != 0);
+        qsizetype caret = rng.bounded(qint32(doc.size() + 1));
+        if (caret > 0 && caret < doc.size() && doc[caret - 1] == u'\r' && doc[caret] == u'\n')
+            --caret;
+        const Oracle oracle(doc, pattern, o);
+        const std::string where = "doc \"" + doc.toStdString() + "\" pattern \"" + pattern.toStdString() + "\" caret "
+            + std::to_string(caret) + " down " + std::to_string(o.down) + " wrap " + std::to_string(o.wrapAround)
+            + " word " + std::to_string(o.wholeWord) + " case " + std::to_string(o.matchCase);
+        const FindMatch m = findNext(doc, caret, pattern, o);
+        ASSERT_EQ(m.found ? m.start : -1, oracle.find(caret)) << where;
+        ASSERT_EQ(countMatches(doc, pattern, o), oracle.count()) << where;
+        qsizetype expectedCount = 0;
+        const QString expected = oracle.replaceAll(U("Ж"), &expectedCount);
+        const ReplaceAllResult r = replaceAll(doc, pattern, U("Ж"), o);
+        ASSERT_EQ(r.text, expected) << where;
+        ASSERT_EQ(r.count, expectedCount) << where;
     }
 }
 
