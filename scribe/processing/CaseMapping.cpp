@@ -27,33 +27,42 @@ namespace {
 
 } // namespace
 
-QString lowerSameLength(QStringView text)
+void lowerRange(QStringView text, qsizetype begin, qsizetype end, char16_t* out)
 {
     const char16_t* table = lowerTable();
-    QString out(text.size(), Qt::Uninitialized);
-    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
     const char16_t* src = text.utf16();
     const qsizetype n = text.size();
-    // A plain table pass first: surrogate pairs are rare and fixed up afterwards.
+    // A plain table pass (surrogates map to themselves), then the rare pairs.
     bool surrogates = false;
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = begin; i < end; ++i) {
         const char16_t c = src[i];
-        dst[i] = table[c];
-        surrogates |= (c & 0xFC00) == 0xD800;
+        out[i] = table[c];
+        surrogates |= (c & 0xF800) == 0xD800;
     }
-    if (!surrogates)
-        return out;
-    for (qsizetype i = 0; i + 1 < n; ++i) {
-        if (!QChar::isHighSurrogate(src[i]) || !QChar::isLowSurrogate(src[i + 1]))
+    if (Q_LIKELY(!surrogates))
+        return;
+    for (qsizetype i = begin; i < end; ++i) {
+        const char16_t c = src[i];
+        // Each unit of a pair is decided from the whole pair, so a range may end inside one.
+        qsizetype high = -1;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(src[i + 1]))
+            high = i;
+        else if (QChar::isLowSurrogate(c) && i > 0 && QChar::isHighSurrogate(src[i - 1]))
+            high = i - 1;
+        if (high < 0)
             continue;
-        const char32_t cp = QChar::surrogateToUcs4(src[i], src[i + 1]);
+        const char32_t cp = QChar::surrogateToUcs4(src[high], src[high + 1]);
         const char32_t lower = QChar::toLower(cp);
         // A mapping that would leave the supplementary planes is not taken: lengths must stay.
         const char32_t keep = QChar::requiresSurrogates(lower) ? lower : cp;
-        dst[i] = QChar::highSurrogate(keep);
-        dst[i + 1] = QChar::lowSurrogate(keep);
-        ++i;
+        out[i] = i == high ? QChar::highSurrogate(keep) : QChar::lowSurrogate(keep);
     }
+}
+
+QString lowerSameLength(QStringView text)
+{
+    QString out(text.size(), Qt::Uninitialized);
+    lowerRange(text, 0, text.size(), reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 

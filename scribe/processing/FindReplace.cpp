@@ -11,6 +11,14 @@ QString countStatus(qsizetype count) { return QString::fromUtf16(kCountStatusPre
 
 QString replacedStatus(qsizetype count) { return QString::fromUtf16(kReplacedStatusPrefix) + QString::number(count); }
 
+namespace detail {
+    SearchChunks& searchChunks()
+    {
+        static SearchChunks chunks;
+        return chunks;
+    }
+} // namespace detail
+
 namespace {
 
     // Half-open range [begin, end) of the document searched as one piece.
@@ -28,14 +36,34 @@ namespace {
         Matcher(QStringView document, const QString& pattern, const FindOptions& options)
             : doc_(document)
             , wholeWord_(options.wholeWord)
+            , window_(std::max<qsizetype>(1, detail::searchChunks().window))
+            , block_(std::max<qsizetype>(1, detail::searchChunks().block))
         {
             if (options.matchCase) {
                 hay_ = document;
                 pattern_ = pattern;
             } else {
-                lowered_ = lowerSameLength(document);
+                // Lowered block by block as the search reaches it: a match near the caret costs
+                // little however long the document is.
+                lowered_ = QString(document.size(), Qt::Uninitialized);
+                out_ = reinterpret_cast<char16_t*>(lowered_.data());
+                filled_.assign(size_t(document.size() / block_ + 1), false);
                 hay_ = lowered_;
                 pattern_ = lowerSameLength(pattern);
+            }
+        }
+
+        // Makes hay_[begin, end) valid.
+        void ensure(qsizetype begin, qsizetype end) const
+        {
+            if (!out_ || begin >= end)
+                return;
+            for (qsizetype block = begin / block_; block <= (end - 1) / block_; ++block) {
+                if (filled_[size_t(block)])
+                    continue;
+                const qsizetype from = block * block_;
+                lowerRange(doc_, from, std::min(from + block_, doc_.size()), out_);
+                filled_[size_t(block)] = true;
             }
         }
 
@@ -55,19 +83,20 @@ namespace {
             return before && boundaryAfter(at + length(), piece);
         }
 
-        // First acceptable occurrence starting at or after `from` inside the piece, or -1.
+        // First acceptable occurrence starting at or after `from` inside the piece, or -1. The piece
+        // is searched in windows that overlap by one pattern length less one, so every occurrence
+        // lies whole in exactly one window as a start position.
         qsizetype firstIn(const Piece& piece, qsizetype from) const
         {
             const qsizetype len = length();
-            const QStringView view = hay_.mid(piece.begin, piece.end - piece.begin);
-            qsizetype i = from - piece.begin;
-            while (i + len <= view.size()) {
-                i = view.indexOf(pattern_, i);
-                if (i < 0 || i + len > view.size())
-                    return -1;
-                if (acceptable(piece.begin + i, piece))
-                    return piece.begin + i;
-                ++i;
+            for (qsizetype start = from; start + len <= piece.end; start += window_) {
+                const qsizetype end = std::min(piece.end, start + window_ + len - 1);
+                ensure(start, end);
+                const QStringView view = hay_.mid(start, end - start);
+                for (qsizetype i = view.indexOf(pattern_); i >= 0; i = view.indexOf(pattern_, i + 1)) {
+                    if (acceptable(start + i, piece))
+                        return start + i;
+                }
             }
             return -1;
         }
@@ -76,15 +105,19 @@ namespace {
         qsizetype lastIn(const Piece& piece) const
         {
             const qsizetype len = length();
-            const QStringView view = hay_.mid(piece.begin, piece.end - piece.begin);
-            qsizetype from = view.size() - len;
-            while (from >= 0) {
-                const qsizetype i = view.lastIndexOf(pattern_, from);
-                if (i < 0)
-                    return -1;
-                if (acceptable(piece.begin + i, piece))
-                    return piece.begin + i;
-                from = i - 1;
+            for (qsizetype last = piece.end - len; last >= piece.begin;) {
+                const qsizetype start = std::max(piece.begin, last - window_ + 1);
+                ensure(start, last + len);
+                const QStringView view = hay_.mid(start, last + len - start);
+                for (qsizetype from = last - start; from >= 0;) {
+                    const qsizetype i = view.lastIndexOf(pattern_, from);
+                    if (i < 0)
+                        break;
+                    if (acceptable(start + i, piece))
+                        return start + i;
+                    from = i - 1;
+                }
+                last = start - 1;
             }
             return -1;
         }
@@ -117,6 +150,7 @@ namespace {
         qsizetype replaceIn(const Piece& piece, const QString& replacement, QString& out) const
         {
             const qsizetype len = length();
+            ensure(piece.begin, piece.end);
             const QStringView view = hay_.mid(piece.begin, piece.end - piece.begin);
             const qsizetype outStart = out.size();
             qsizetype copied = piece.begin; // document offset up to which the piece is in `out`
@@ -155,9 +189,13 @@ namespace {
     private:
         QStringView doc_;
         QString lowered_;
+        char16_t* out_ = nullptr;
+        mutable std::vector<bool> filled_;
         QStringView hay_;
         QString pattern_;
         bool wholeWord_;
+        qsizetype window_;
+        qsizetype block_;
     };
 
     // Line geometry over CR LF.

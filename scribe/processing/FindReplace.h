@@ -68,6 +68,14 @@ DocumentEdit replaceSelection(const QString& document, Selection selection, cons
 QStringList saveHistory(QStringList history, const QString& text);
 
 namespace detail {
+    // Lengths of the search windows and of the blocks lowered at a time; tests shrink them so that
+    // every boundary is crossed.
+    struct SearchChunks {
+        qsizetype window = qsizetype(1) << 16;
+        qsizetype block = qsizetype(1) << 14;
+    };
+    SearchChunks& searchChunks();
+
     // The piece-by-piece search exactly as described, one line at a time; findNext takes a shortcut
     // when the pattern holds no CR or LF and must agree with this.
     FindMatch findNextByLines(

@@ -259,11 +259,34 @@ private:
     QList<QPair<qsizetype, qsizetype>> lines_;
 };
 
-TEST(FindReplace, AgreesWithABruteForceReadingOfTheRules)
+class BruteForceTest : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    void SetUp() override
+    {
+        saved_ = detail::searchChunks();
+        detail::searchChunks().window = GetParam().first;
+        detail::searchChunks().block = GetParam().second;
+    }
+    void TearDown() override { detail::searchChunks() = saved_; }
+
+private:
+    detail::SearchChunks saved_;
+};
+
+// Windows and lowered blocks down to one character, so that occurrences and surrogate pairs sit
+// on every kind of boundary; the last pair is the size used in earnest.
+INSTANTIATE_TEST_SUITE_P(Chunks, BruteForceTest,
+    testing::Values(std::pair(1, 1), std::pair(2, 1), std::pair(3, 2), std::pair(5, 3), std::pair(1 << 16, 1 << 14)),
+    [](const testing::TestParamInfo<std::pair<int, int>>& info) {
+        return "window" + std::to_string(info.param.first) + "_block" + std::to_string(info.param.second);
+    });
+
+TEST_P(BruteForceTest, AgreesWithABruteForceReadingOfTheRules)
 {
     QRandomGenerator rng(3);
-    const QStringList docPieces = UL({ "а", "А", "б", " ", "\r\n", "\n", "\r", ".", "ё", "Ё" });
-    const QStringList patPieces = UL({ "а", "А", "б", ".", " ", "\n", "ё" });
+    const QStringList docPieces
+        = UL({ "а", "А", "б", " ", "\r\n", "\n", "\r", ".", "ё", "Ё", "\xF0\x90\x90\x80", "\xF0\x90\x90\xA8" });
+    const QStringList patPieces = UL({ "а", "А", "б", ".", " ", "\n", "ё", "\xF0\x90\x90\x80" });
     for (int round = 0; round < 4000; ++round) {
         QString doc;
         for (int i = 0, n = int(rng.bounded(14)); i < n; ++i)
