@@ -53,6 +53,10 @@ namespace {
             }
         }
 
+        // hay_ and out_ point into lowered_.
+        Matcher(const Matcher&) = delete;
+        Matcher& operator=(const Matcher&) = delete;
+
         // Makes hay_[begin, end) valid.
         void ensure(qsizetype begin, qsizetype end) const
         {
