@@ -1,5 +1,6 @@
 #include "editor.h"
 
+#include "PlainTextDocument.h"
 #include "QVR_TextCore.h"
 #include "frame/AboutBox.h"
 #include "frame/ProgramFrame.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SymbolMarks.h"
 #include "decode.h"
 #include "editor_dialogs.h"
 #include "text_tabs.h"
@@ -20,6 +21,14 @@ class QVR_Lexicon;
 
 namespace Frame {
 class ProgramFrame;
+}
+
+namespace scribe {
+class DocumentAccess;
+class PlainTextDocument;
+class TFind;
+class TReplace;
+class TSymbols;
 }
 
 namespace qvr::scribe {
@@ -92,6 +101,10 @@ public slots:
     void Timer1Timer();
     void HelpClick();
     void AboutClick();
+    void FindClick();
+    void FindNextClick();
+    void ReplaceClick();
+    void N96Click(); // "Очистка"
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -102,6 +115,9 @@ private:
     void createMenus();
     void createToolBar();
     void createTabMenu();
+    void createProcessingMenu(QMenu* menu);
+    // The current tab's document as the processing commands and windows see it, loaded whole.
+    ::scribe::DocumentAccess& documentAccess();
     QAction* makeAction(const QString& caption, const char* name, const QKeySequence& shortcut = QKeySequence());
 
     int slotOf(int tab) const { return TEXT_TABS.slot[size_t(tab)]; }
@@ -140,6 +156,12 @@ private:
 
     TStatusPanels* panels = nullptr;
     QTimer Timer1;
+
+    std::unique_ptr<::scribe::PlainTextDocument> access;
+    ::scribe::SymbolMarks marks; // kept for the whole run, as the clean-up window expects
+    ::scribe::TFind* findWindow = nullptr;
+    ::scribe::TReplace* replaceWindow = nullptr;
+    ::scribe::TSymbols* symbolsWindow = nullptr;
 
     QMenu* tabMenu = nullptr;
     QMenu* internalMenu = nullptr;

@@ -72,15 +72,15 @@ void TEditor::createMenus()
     connect(addTo(edit, makeAction(QStringLiteral("Выделить всё"), "SelectAll", QKeySequence(Qt::CTRL | Qt::Key_A))),
         &QAction::triggered, this, &TEditor::SelectAllClick);
 
-    // Find and replace arrive with their own windows; until then the items are shown disabled.
     QMenu* search = bar->addMenu(QStringLiteral("Поиск"));
-    addTo(search, makeAction(QStringLiteral("Найти"), "Find", QKeySequence(Qt::CTRL | Qt::Key_F)));
-    addTo(search, makeAction(QStringLiteral("Найти далее"), "FindNext", QKeySequence(Qt::Key_F3)));
-    addTo(search, makeAction(QStringLiteral("Замена"), "Replace", QKeySequence(Qt::CTRL | Qt::Key_R)));
+    connect(addTo(search, makeAction(QStringLiteral("Найти"), "Find", QKeySequence(Qt::CTRL | Qt::Key_F))),
+        &QAction::triggered, this, &TEditor::FindClick);
+    connect(addTo(search, makeAction(QStringLiteral("Найти далее"), "FindNext", QKeySequence(Qt::Key_F3))),
+        &QAction::triggered, this, &TEditor::FindNextClick);
+    connect(addTo(search, makeAction(QStringLiteral("Замена"), "Replace", QKeySequence(Qt::CTRL | Qt::Key_R))),
+        &QAction::triggered, this, &TEditor::ReplaceClick);
     QAction* conditional = addTo(search, makeAction(QStringLiteral("Условный поиск"), "ConditionalFind"));
     conditional->setVisible(false);
-    for (QAction* a : search->actions())
-        a->setEnabled(false);
 
     QMenu* view = bar->addMenu(QStringLiteral("Вид"));
     connect(addTo(view, makeAction(QStringLiteral("Шрифт"), "Font", QKeySequence(Qt::CTRL | Qt::Key_T))),
@@ -183,39 +183,12 @@ void TEditor::createMenus()
             { "Толковый", QKeySequence(Qt::SHIFT | Qt::Key_F6) } },
         "Dictionary");
 
-    QMenu* processing = bar->addMenu(QStringLiteral("Обработка"));
+    createProcessingMenu(bar->addMenu(QStringLiteral("Обработка")));
+
     auto off = [this](QMenu* m, const char* text, const char* name) {
         QAction* a = addTo(m, makeAction(QString::fromUtf8(text), name));
         a->setEnabled(false);
     };
-    off(processing, "Удаление переводов строк внутри предложений", "N68");
-    off(processing, "Все слова в исходную форму", "N35");
-    QMenu* split = processing->addMenu(QStringLiteral("Разбивка"));
-    off(split, "На предложения", "N80");
-    off(split, "На слова", "N81");
-    off(split, "На слоги", "N82");
-    QMenu* letterCase = processing->addMenu(QStringLiteral("Регистр"));
-    off(letterCase, "ВЕРХНИЙ", "N83");
-    off(letterCase, "нижний", "N84");
-    off(letterCase, "Первая Заглавная", "N85");
-    off(letterCase, "иНВЕРСИЯ", "N86");
-    QMenu* sorting = processing->addMenu(QStringLiteral("Сортировка"));
-    off(sorting, "По алфавиту", "N87");
-    off(sorting, "По длине строки", "N88");
-    off(sorting, "Обратный порядок", "N89");
-    QMenu* spaces = processing->addMenu(QStringLiteral("Удаление пробелов"));
-    off(spaces, "Ведущих", "N90");
-    off(spaces, "Завершающих", "N91");
-    off(spaces, "Ведущих и завершающих", "N92");
-    off(spaces, "Многочисленных внутри строки", "N93");
-    off(processing, "Удаление пустых строк", "N79");
-    processing->addSeparator();
-    off(processing, "Очистка", "N96");
-    off(processing, "Неверная раскладка", "N98");
-    QMenu* translit = processing->addMenu(QStringLiteral("Транслит"));
-    off(translit, "Латиница по-русски в Русский", "N100");
-    off(translit, "Русский в Латиница по-русски", "N101");
-
     disabledMenu(QStringLiteral("Статистика"),
         { { "Символы", {} }, { "Слова", {} }, { "Строки", {} }, { "Биграммы", {} }, { "Триграммы", {} } },
         "Statistics");

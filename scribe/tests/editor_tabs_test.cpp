@@ -43,13 +43,8 @@ TEST_F(EditorTest, LaterMenusAreThereButDisabled)
         QKeySequence key;
     };
     const Item items[] = {
-        { "Find", "Найти", QKeySequence(Qt::CTRL | Qt::Key_F) },
-        { "FindNext", "Найти далее", QKeySequence(Qt::Key_F3) },
-        { "Replace", "Замена", QKeySequence(Qt::CTRL | Qt::Key_R) },
         { "Dictionary1", "Синонимы", QKeySequence(Qt::SHIFT | Qt::Key_F1) },
         { "Dictionary6", "Толковый", QKeySequence(Qt::SHIFT | Qt::Key_F6) },
-        { "N68", "Удаление переводов строк внутри предложений", {} },
-        { "N101", "Русский в Латиница по-русски", {} },
         { "Statistics5", "Триграммы", {} },
         { "N116", "Лексорама", {} },
     };
@@ -387,10 +382,10 @@ TEST_F(EditorTest, WordWrapFollowsTheCurrentDocument)
 
 TEST_F(EditorTest, StatusPanelsKeepTheirWidthsOrShrinkToStayInSight)
 {
-    auto* strip = editor->findChild<QWidget*>(QStringLiteral("StatusBar1"));
+    auto* strip = editor->statusBar()->findChild<QWidget*>(QStringLiteral("StatusBar1"));
     ASSERT_NE(strip, nullptr);
     auto geometryOf = [&](int panel) {
-        return editor->findChild<QWidget*>(QStringLiteral("StatusPanel%1").arg(panel))->geometry();
+        return editor->statusBar()->findChild<QWidget*>(QStringLiteral("StatusPanel%1").arg(panel))->geometry();
     };
     editor->resize(1100, editor->height());
     QApplication::processEvents();
