@@ -2,6 +2,7 @@
 
 #include "PlainTextDocument.h"
 #include "QVR_TextCore.h"
+#include "QVR_Word_Info.h"
 #include "frame/AboutBox.h"
 #include "frame/ProgramFrame.h"
 #include "frame/Windows.h"
@@ -34,6 +35,7 @@ TEditor::TEditor(Frame::ProgramFrame* frame, QVR_Lexicon* lexicon, QWidget* pare
     , Lexicon(lexicon)
     , dialogs(std::make_unique<TEditorDialogs>())
     , loader(new TSlotLoader(this))
+    , targets(HandOffTargets::standard())
 {
     setObjectName(QStringLiteral("Editor"));
     setWindowTitle(QStringLiteral("Текстовый редактор"));
@@ -55,6 +57,7 @@ TEditor::TEditor(Frame::ProgramFrame* frame, QVR_Lexicon* lexicon, QWidget* pare
     createToolBar();
     createTabMenu();
     createStatusBar();
+    createAnalysisWindows();
 
     connect(TabControl1, &QTabBar::currentChanged, this, &TEditor::tabChanged);
     connect(TabControl1, &TTabStrip::closeClicked, this, &TEditor::CloseClick);
