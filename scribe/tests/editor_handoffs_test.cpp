@@ -80,13 +80,23 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
+        suffix = QStringLiteral("_T") + QString::number(getpid());
         const QString standin = QCoreApplication::applicationDirPath() + QStringLiteral("/scribe_handoff_standin");
-        for (const QString& stem : { lookupStem, sieveStem, hubStem })
+        for (const QString& stem : { lookupStem, sieveStem, hubStem, lookupStem + suffix, sieveStem + suffix })
             ASSERT_TRUE(QFile::copy(standin, path(stem))) << stem.toStdString();
-        const QString suffix = QStringLiteral("_T") + QString::number(getpid());
         qvr::scribe::HandOffTargets targets { dir.path(), lookupStem, QStringLiteral("QVR_LOOKUP_DATA") + suffix,
             sieveStem, QStringLiteral("QVR_SIEVE_DATA") + suffix, hubStem };
         editor->setHandOffTargets(targets);
+    }
+
+    // A running receiver goes by a name of this test process alone: the tests that need no
+    // look-up or filter running may run beside it.
+    void useReceiverNames()
+    {
+        qvr::scribe::HandOffTargets t = targets();
+        t.lookupStem = lookupStem + suffix;
+        t.sieveStem = sieveStem + suffix;
+        editor->setHandOffTargets(t);
     }
 
     const qvr::scribe::HandOffTargets& targets() const { return editor->handOffTargets(); }
@@ -134,6 +144,8 @@ protected:
     }
     void caretTo(int position) { select(position, position); }
     void trigger(const char* name) { editor->action(name)->trigger(); }
+
+    QString suffix;
 };
 
 TEST(DictionaryArgument, SelectedWordsAreJoinedByCommas)
@@ -179,7 +191,8 @@ TEST(CrLfForm, EveryLineBreakBecomesCrLf)
 
 TEST_F(HandOffTest, SynonymsOfTheSelectionGoIntoTheRunningLookupsRecord)
 {
-    Receiver lookup(path(lookupStem), targets().lookupRecord);
+    useReceiverNames();
+    Receiver lookup(path(targets().lookupStem), targets().lookupRecord);
     ASSERT_TRUE(lookup.ready);
     setText(QStringLiteral("белый дом"));
     select(0, 9);
@@ -192,7 +205,8 @@ TEST_F(HandOffTest, SynonymsOfTheSelectionGoIntoTheRunningLookupsRecord)
 
 TEST_F(HandOffTest, EveryDictionaryCommandSendsItsPrefixAndDefaultWord)
 {
-    Receiver lookup(path(lookupStem), targets().lookupRecord);
+    useReceiverNames();
+    Receiver lookup(path(targets().lookupStem), targets().lookupRecord);
     ASSERT_TRUE(lookup.ready);
     struct Case {
         const char* item;
@@ -227,7 +241,8 @@ TEST_F(HandOffTest, WithoutALookupRunningItIsStartedWithTheCommandAsTwoArguments
 
 TEST_F(HandOffTest, CaretTimerSendsEachNewWordOnce)
 {
-    Receiver lookup(path(lookupStem), targets().lookupRecord);
+    useReceiverNames();
+    Receiver lookup(path(targets().lookupStem), targets().lookupRecord);
     ASSERT_TRUE(lookup.ready);
     setText(QStringLiteral("белый дом"));
     caretTo(2);
@@ -281,7 +296,8 @@ TEST_F(HandOffTest, FilterOnANewDocumentAnsweredNoStartsItWithAnEmptyName)
 
 TEST_F(HandOffTest, FilterAnsweredYesSavesFirstAndSendsThePathToTheRunningFilter)
 {
-    Receiver sieve(path(sieveStem), targets().sieveRecord);
+    useReceiverNames();
+    Receiver sieve(path(targets().sieveStem), targets().sieveRecord);
     ASSERT_TRUE(sieve.ready);
     type(QStringLiteral("текст"));
     const QString file = path(QStringLiteral("мой текст.txt"));
