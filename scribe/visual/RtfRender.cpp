@@ -89,13 +89,16 @@ QList<RtfRun> PlanRtf(const QString& text, const QVR_Lexicon& lexicon, const QSt
     return runs;
 }
 
-void ApplyRtf(QTextDocument& document, const QList<RtfRun>& runs)
+void ApplyRtf(QTextDocument& document, const QList<RtfRun>& runs, qsizetype from, qsizetype to)
 {
+    if (to < 0 || to > runs.size())
+        to = runs.size();
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    for (const RtfRun& run : runs) {
+    for (qsizetype i = from; i < to; ++i) {
+        const RtfRun& run = runs.at(i);
         cursor.setPosition(run.position);
         cursor.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
         QTextCharFormat format;

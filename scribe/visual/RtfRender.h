@@ -35,7 +35,7 @@ int FontSize(SizeMode mode, int c, int maxFrequency);
 QList<RtfRun> PlanRtf(const QString& text, const QVR_Lexicon& lexicon, const QString& dataDirectory, Options& options,
     QVR_Word_Frequency& frequency, const RunHooks& hooks);
 
-// Applies the runs in one edit block, without undo steps.
-void ApplyRtf(QTextDocument& document, const QList<RtfRun>& runs);
+// Applies runs [from, to) (all of them by default) in one edit block, without undo steps.
+void ApplyRtf(QTextDocument& document, const QList<RtfRun>& runs, qsizetype from = 0, qsizetype to = -1);
 
 } // namespace Visual

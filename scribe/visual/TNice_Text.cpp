@@ -8,6 +8,7 @@
 #include "QVR_TextCore.h"
 
 #include <QActionGroup>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,7 +24,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -163,9 +164,9 @@ void TNice_Text::buildControls()
     TabSheetRtf->setObjectName(QStringLiteral("TabSheetRtf"));
     auto* rtfLayout = new QVBoxLayout(TabSheetRtf);
     rtfLayout->setContentsMargins(0, 0, 0, 0);
-    RichEdit1 = new QTextEdit(TabSheetRtf);
+    RichEdit1 = new QPlainTextEdit(TabSheetRtf);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setAcceptRichText(false);
+    RichEdit1->setUndoRedoEnabled(false);
     QFont font(QStringLiteral("Sans Serif"), 8);
     font.setStyleHint(QFont::SansSerif);
     RichEdit1->document()->setDefaultFont(font);
@@ -207,6 +208,10 @@ void TNice_Text::buildControls()
     layout->addWidget(panel);
     connect(BitBtn1, &QPushButton::clicked, this, &TNice_Text::BitBtn1Click);
 
+    applyTimer_ = new QTimer(this);
+    applyTimer_->setInterval(0);
+    connect(applyTimer_, &QTimer::timeout, this, &TNice_Text::applyRtfSlice);
+
     setCentralWidget(central);
 }
 
@@ -234,7 +239,7 @@ Visual::Options TNice_Text::options() const
     return o;
 }
 
-bool TNice_Text::rendering() const { return text2Html_->busy() || text2Rtf_->busy(); }
+bool TNice_Text::rendering() const { return text2Html_->busy() || text2Rtf_->busy() || applyTimer_->isActive(); }
 
 void TNice_Text::showFor(const QString& text, Mode mode)
 {
@@ -343,7 +348,28 @@ void TNice_Text::htmlCompleted(const Visual::HtmlResult& result)
 
 void TNice_Text::rtfCompleted(const QList<Visual::RtfRun>& runs)
 {
-    Visual::ApplyRtf(*RichEdit1->document(), runs);
+    pendingRuns_ = runs;
+    nextRun_ = 0;
+    applyTimer_->start();
+}
+
+void TNice_Text::applyRtfSlice()
+{
+    constexpr qsizetype kRunsPerStep = 2000;
+    constexpr qint64 kSliceMs = 15;
+    QElapsedTimer slice;
+    slice.start();
+    const qsizetype n = pendingRuns_.size();
+    while (nextRun_ < n && slice.elapsed() < kSliceMs) {
+        const qsizetype to = std::min(n, nextRun_ + kRunsPerStep);
+        Visual::ApplyRtf(*RichEdit1->document(), pendingRuns_, nextRun_, to);
+        nextRun_ = to;
+    }
+    ProgressBar1->setValue(int(900 + nextRun_ * 100 / (n + 1)));
+    if (nextRun_ < n)
+        return;
+    applyTimer_->stop();
+    pendingRuns_.clear();
     RichEdit1->setVisible(true);
     RichEdit1->setEnabled(true);
     endRendering();

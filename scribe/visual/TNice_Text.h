@@ -17,8 +17,8 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 class QTabWidget;
-class QTextEdit;
 class QVR_Lexicon;
 class QWebEngineView;
 class Text2HTML;
@@ -62,7 +62,9 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheetRtf = nullptr;
     QWidget* TabSheetHtml = nullptr;
-    QTextEdit* RichEdit1 = nullptr;
+    // The rich text: a QPlainTextEdit, whose document carries character formats like any other
+    // but is laid out only where it is shown, so a megabyte of formatted text opens at once.
+    QPlainTextEdit* RichEdit1 = nullptr;
     QWebEngineView* CppWebBrowser1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
@@ -102,6 +104,7 @@ private:
     void colourFileMissing();
     void htmlCompleted(const Visual::HtmlResult& result);
     void rtfCompleted(const QList<Visual::RtfRun>& runs);
+    void applyRtfSlice();
     void saveHtml();
     void saveRtf();
     QString chooseName(const QString& caption, const QString& filter);
@@ -112,6 +115,11 @@ private:
     QWidget* editor_;
     Text2HTML* text2Html_ = nullptr;
     Text2RTF* text2Rtf_ = nullptr;
+    // The runs of the last rich-text rendering, applied a slice per event-loop turn so that the
+    // window keeps answering.
+    QList<Visual::RtfRun> pendingRuns_;
+    qsizetype nextRun_ = 0;
+    QTimer* applyTimer_ = nullptr;
 };
 
 namespace Visual {

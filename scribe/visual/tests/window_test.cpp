@@ -17,7 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTextEdit>
+#include <QTextDocument>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -157,6 +157,11 @@ TEST_F(VisualWindow, RichTextRendering)
     ASSERT_EQ(window->StringGrid1->rowCount(), 5);
     EXPECT_EQ(window->StringGrid1->item(0, 1)->text(), QString::number(0x7CC47F));
     EXPECT_EQ(window->StringGrid1->item(0, 2)->text(), U("tf1"));
+
+    if (qEnvironmentVariableIsSet("LEXORAMA_VISUAL_SCREENSHOT_RTF")) {
+        window->show();
+        window->grab().save(qEnvironmentVariable("LEXORAMA_VISUAL_SCREENSHOT_RTF"));
+    }
 
     // "Все слова одного размера" leaves the sizes as the control's font has them.
     window->SizeSame->setChecked(true);
