@@ -3,6 +3,8 @@
 #include "QVR_TextCore.h"
 #include "QVR_Word_Info.h"
 
+#include <QHash>
+
 #include <array>
 #include <memory>
 
@@ -97,20 +99,32 @@ QString FindBaseForms(WordRecords& records, const QVR_Word_Info& wordInfo, const
     records.partCodes.resize(n);
     QString all;
     all.reserve(n * 8);
+    // A text repeats most of its words: each distinct word is analysed once.
+    struct Analysis {
+        QString form;
+        int part = 0;
+    };
+    QHash<QString, Analysis> seen;
     QString form;
     int part = 0;
     for (int j = 0; j < n; ++j) {
         if (progress && WordReportDue(j, n))
             progress(300 + j * 100 / (n + 1));
-        const QString key = makeSimpleString(records.words[j]).trimmed();
-        if (wordInfo.Find(key, 1, &form, &part, nullptr, 1) >= 1) {
-            records.baseForms[j] = form;
-            records.partCodes[j] = part;
-        } else {
-            records.baseForms[j] = key;
-            records.partCodes[j] = 0;
+        auto it = seen.constFind(records.words[j]);
+        if (it == seen.constEnd()) {
+            const QString key = makeSimpleString(records.words[j]).trimmed();
+            Analysis a;
+            if (wordInfo.Find(key, 1, &form, &part, nullptr, 1) >= 1) {
+                a.form = form;
+                a.part = part;
+            } else {
+                a.form = key;
+            }
+            it = seen.insert(records.words[j], a);
         }
-        all += records.baseForms[j];
+        records.baseForms[j] = it->form;
+        records.partCodes[j] = it->part;
+        all += it->form;
         all += QLatin1Char(' ');
     }
     return all;
