@@ -18,6 +18,8 @@ struct FieldTable {
 
 // At most maxFields fields per line; the last one ends at the next TAB and the rest of the line is
 // ignored. Windows-1251 unless a byte-order mark says otherwise. False when the file cannot be read.
-bool readFieldTable(const QString& path, int maxFields, FieldTable& table);
+// groups (optional) gives a group number per line; lines of one group are expected to repeat,
+// which only makes reading faster.
+bool readFieldTable(const QString& path, int maxFields, FieldTable& table, const QList<int>* groups = nullptr);
 
 } // namespace qvr::dict

@@ -2,6 +2,9 @@
 
 #include "sorted_search.h"
 
+#include <system_error>
+#include <thread>
+
 QVR_Lexicon::QVR_Lexicon() = default;
 
 QVR_Lexicon::~QVR_Lexicon() = default;
@@ -9,6 +12,15 @@ QVR_Lexicon::~QVR_Lexicon() = default;
 void QVR_Lexicon::Load(const QString& directory)
 {
     const QString dir = qvr::dict::withSeparator(directory);
+    // The morphology takes most of the time and shares nothing with the other members: it loads
+    // on a second thread meanwhile. Without one (none can be started) it loads in turn.
+    std::thread morphology;
+    try {
+        morphology = std::thread([this, dir] { wordInfo.Load(dir); });
+    } catch (const std::system_error&) {
+        wordInfo.Load(dir);
+    }
+
     const QString valueKeys = QStringLiteral("Value-Keys");
     const QString keyValue = QStringLiteral("Key-Value");
     const auto cp1251 = qvr::TextEncoding::Windows1251;
@@ -21,11 +33,13 @@ void QVR_Lexicon::Load(const QString& directory)
     synonyms.Load(dir + QStringLiteral("synonyms.list"));
     paronyms.Load(dir + QStringLiteral("paronyms.list"));
     antonyms.Load(dir + QStringLiteral("antonyms.list"));
-    wordInfo.Load(dir);
     // A second Load must not add every filter twice.
     topicFilters.Clear();
     topicFilters.AddFilters(dir + QStringLiteral("teamfilter"));
     topicFilters.Load();
     abbreviations.Load(dir + QStringLiteral("abbrev.list"), keyValue, true, cp1251);
     rusEng.Load(dir + QStringLiteral("rus-eng.list"), keyValue, true, cp1251);
+
+    if (morphology.joinable())
+        morphology.join();
 }

@@ -2,6 +2,8 @@
 
 #include "QVR_TextCore.h"
 
+#include <algorithm>
+
 namespace qvr::dict {
 
 namespace {
@@ -10,6 +12,38 @@ namespace {
     int compareAsList(QStringView key, const QString& entry)
     {
         return CompareStrings(QString::fromRawData(key.data(), key.size()), 0, entry);
+    }
+
+    // Whether key equals words[index] … words[index + spaces] joined by single spaces (fewer words
+    // at the end of the array), compared in place rather than by building the phrase.
+    bool phraseEquals(QStringView key, const QString* words, int index, int n, qsizetype spaces)
+    {
+        qsizetype pos = 0;
+        for (qsizetype k = 0; k <= spaces && index + k < n; ++k) {
+            const QString& word = words[index + k];
+            if (k > 0) {
+                if (pos >= key.size() || key.at(pos) != QLatin1Char(' '))
+                    return false;
+                ++pos;
+            }
+            if (key.size() - pos < word.size() || key.mid(pos, word.size()) != word)
+                return false;
+            pos += word.size();
+        }
+        return pos == key.size();
+    }
+
+    // Code-unit order, inline: the keys are short, and this runs a score of times per look-up.
+    int ordinal(QStringView a, QStringView b)
+    {
+        const qsizetype n = std::min(a.size(), b.size());
+        const char16_t* pa = a.utf16();
+        const char16_t* pb = b.utf16();
+        for (qsizetype i = 0; i < n; ++i) {
+            if (pa[i] != pb[i])
+                return pa[i] < pb[i] ? -1 : 1;
+        }
+        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
     }
 
 } // namespace
@@ -21,10 +55,8 @@ int findKey(const QStringList& keys, QStringView key, int mode, int& first)
         return 0;
     // Three-way result: 0 match, -1 key sorts before the entry, 1 after it.
     auto probe = [&](int i) -> int {
-        if (mode == 0) {
-            const int c = key.compare(keys.at(i));
-            return c == 0 ? 0 : (c < 0 ? -1 : 1);
-        }
+        if (mode == 0)
+            return ordinal(key, keys.at(i));
         const int c = compareAsList(key, keys.at(i));
         return (c == 0 || c == 2) ? 0 : c;
     };
@@ -82,16 +114,9 @@ int findPhrase(const QStringList& keys, const QString* words, int index, int n, 
     int best = -1;
     int bestFirst = -1;
     int bestLast = -1;
-    QString phrase;
     for (int i = start; i < start + candidates; ++i) {
         const QString& key = keys.at(i);
-        const qsizetype spaces = key.count(QLatin1Char(' '));
-        phrase = words[index];
-        for (qsizetype k = 1; k <= spaces && index + k < n; ++k) {
-            phrase += QLatin1Char(' ');
-            phrase += words[index + k];
-        }
-        if (phrase != key)
+        if (!phraseEquals(key, words, index, n, key.count(QLatin1Char(' '))))
             continue;
         const int length = int(key.size());
         if (length > best) {

@@ -5,6 +5,7 @@
 #include "description_table.h"
 #include "sorted_search.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -62,13 +63,45 @@ QStringView upperCase(const QString& word, char16_t* buffer, QString& fallback)
     return fallback;
 }
 
-// stem + ending into a result slot, reusing the slot's buffer when the caller passes it again.
+// Equality of short strings without a library call.
+bool sameText(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    const char16_t* pa = a.utf16();
+    const char16_t* pb = b.utf16();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (pa[i] != pb[i])
+            return false;
+    }
+    return true;
+}
+
+quint32 stemHash(QStringView s)
+{
+    quint32 h = 2166136261u;
+    for (QChar c : s) {
+        h ^= c.unicode();
+        h *= 16777619u;
+    }
+    return h ^ (h >> 15);
+}
+
+// stem + ending into a result slot: one allocation at most, none when the caller passes a slot
+// again that still has room.
 void assignForm(QString& slot, QStringView stem, const QString& ending)
 {
-    slot.resize(0);
-    slot.reserve(stem.size() + ending.size());
-    slot.append(stem);
-    slot.append(ending);
+    const qsizetype total = stem.size() + ending.size();
+    if (slot.isDetached() && slot.capacity() >= total) {
+        slot.resize(0);
+        slot.append(stem);
+        slot.append(ending);
+        return;
+    }
+    QString form(total, Qt::Uninitialized);
+    std::copy(stem.begin(), stem.end(), form.begin());
+    std::copy(ending.begin(), ending.end(), form.begin() + stem.size());
+    slot = std::move(form);
 }
 
 } // namespace
@@ -91,6 +124,36 @@ void QVR_Word_Info::Clear()
     partCodes.clear();
     endings.clear();
     infos.clear();
+    m_stemSlots.clear();
+    m_stemsSorted = false;
+}
+
+int QVR_Word_Info::findStem(QStringView s, int& first) const
+{
+    if (m_stemSlots.isEmpty())
+        return 0;
+    const quint32 mask = quint32(m_stemSlots.size() - 1);
+    const quint32 hash = stemHash(s);
+    for (quint32 i = hash & mask;; i = (i + 1) & mask) {
+        const quint64 slot = m_stemSlots.at(i);
+        if (slot == 0)
+            return 0;
+        if (quint32(slot >> 32) != hash)
+            continue;
+        const int entry = int(quint32(slot) - 1);
+        if (!sameText(words.keys.at(entry), s))
+            continue;
+        // A file out of order is searched by bisection, as the list does, with what it then misses.
+        if (!m_stemsSorted)
+            return words.FindExact(s, first);
+        // In a sorted file the index holds the first of each run of equal stems: the same run
+        // the bisection widens to.
+        int n = 1;
+        while (entry + n < words.count && sameText(words.keys.at(entry + n), s))
+            ++n;
+        first = entry;
+        return n;
+    }
 }
 
 int QVR_Word_Info::Load(const QString& directory)
@@ -150,13 +213,31 @@ int QVR_Word_Info::Load(const QString& directory)
     }
 
     qvr::dict::FieldTable pads;
-    if (!qvr::dict::readFieldTable(dir + QStringLiteral("init_pads.list"), kMaxFields, pads)) {
+    if (!qvr::dict::readFieldTable(dir + QStringLiteral("init_pads.list"), kMaxFields, pads, &paradigmOf)) {
         Clear();
         return -4;
     }
     infoStart = std::move(pads.start);
     infoCount = std::move(pads.count);
     infos = std::move(pads.fields);
+
+    m_stemsSorted = true;
+    for (int i = 1; i < n && m_stemsSorted; ++i)
+        m_stemsSorted = words.keys.at(i - 1) <= words.keys.at(i);
+    qsizetype slotCount = 16;
+    while (slotCount < 2 * qsizetype(n))
+        slotCount *= 2;
+    m_stemSlots.fill(0, slotCount);
+    const quint32 mask = quint32(slotCount - 1);
+    for (int i = 0; i < n; ++i) {
+        if (m_stemsSorted && i > 0 && words.keys.at(i) == words.keys.at(i - 1))
+            continue;
+        const quint32 hash = stemHash(words.keys.at(i));
+        quint32 h = hash & mask;
+        while (m_stemSlots.at(h) != 0)
+            h = (h + 1) & mask;
+        m_stemSlots[h] = quint64(hash) << 32 | quint32(i + 1);
+    }
 
     loaded = true;
     return 0;
@@ -170,8 +251,9 @@ template <typename Visit>
 void walkAnalyses(const QVR_Word_Info& info, QStringView upper, bool allEndings, Visit&& visit)
 {
     for (qsizetype length = upper.size(); length >= 1; --length) {
+        const QStringView stem = upper.left(length);
         int first = 0;
-        const int found = info.words.FindExact(upper.left(length), first);
+        const int found = info.findStem(stem, first);
         if (found <= 0)
             continue;
         const QStringView rest = upper.mid(length);
@@ -183,7 +265,7 @@ void walkAnalyses(const QVR_Word_Info& info, QStringView upper, bool allEndings,
             const int start = info.endingsStart.at(p);
             const int endingCount = info.endingsCount.at(p);
             for (int e = 0; e < endingCount; ++e) {
-                if (rest != info.endings.at(start + e))
+                if (!sameText(rest, info.endings.at(start + e)))
                     continue;
                 any = true;
                 if (!visit(length, j, p, e))

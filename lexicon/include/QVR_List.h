@@ -36,6 +36,6 @@ public:
     // key TAB value per line, Windows-1251, CR LF. 0, or -1 when not loaded or the write failed.
     int Save(const QString& fileName) const;
 
-    // The exact look-up without building a key string (used by the morphology on every prefix).
+    // The exact look-up of a view, without building a key string.
     int FindExact(QStringView key, int& first) const;
 };

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 class QVR_LEXICON_API QVR_Word_Info {
 public:
@@ -38,4 +39,12 @@ public:
     static QString PartTranslate(int code);
     // labelSlots: six strings (case, gender, number, tense, person, mood). Returns 0.
     static int AddInfoTranslate(const QString& info, QString* labelSlots);
+
+    // The entries of words whose stem is s, as the exact look-up of words finds them: their number
+    // (0 when none) and the first in first. Load builds a hash index for it.
+    int findStem(QStringView s, int& first) const;
+
+private:
+    QList<quint64> m_stemSlots; // open addressing: hash << 32 | (entry index + 1); 0 is a free slot
+    bool m_stemsSorted = false;
 };

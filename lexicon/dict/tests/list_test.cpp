@@ -161,6 +161,21 @@ TEST(ListLoad, ReadsTheEncodingTheCallerNames)
     int first = -1;
     ASSERT_EQ(numbers.Find(QStringLiteral("100"), 0, first), 1);
     EXPECT_EQ(numbers.Get(first), S("сто"));
+
+    // A caller that asks for detection gets the byte-order mark honoured; with Windows-1251 named
+    // the mark's bytes are simply the first characters of the first key.
+    ScratchDir dir;
+    const QString path = dir.write(
+        QStringLiteral("bom.list"), qvr::encodeText(S("ёж\thedgehog\r\n"), qvr::TextEncoding::Utf16LE, true));
+    QVR_List detected;
+    ASSERT_EQ(detected.Load(path, QStringLiteral("Key-Value"), true, qvr::TextEncoding::Detect), 0);
+    EXPECT_EQ(detected.keys, QStringList { S("ёж") });
+    const QString utf8
+        = dir.write(QStringLiteral("bom8.list"), qvr::encodeText(S("ёж\thedgehog\r\n"), qvr::TextEncoding::Utf8, true));
+    QVR_List literal;
+    ASSERT_EQ(literal.Load(utf8, QStringLiteral("Key-Value")), 0);
+    EXPECT_EQ(
+        literal.keys, QStringList { qvr::decodeWindows1251(qvr::encodeText(S("ёж"), qvr::TextEncoding::Utf8, true)) });
 }
 
 // The look-up over a fixed sorted key set; modes 1 and 2 are the same.

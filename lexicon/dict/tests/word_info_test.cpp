@@ -413,3 +413,17 @@ TEST_P(PadsBlockBoundary, LineBreakAtTheBlockEndCountsOnce)
 
 INSTANTIATE_TEST_SUITE_P(LineEnds, PadsBlockBoundary, testing::Values(true, false),
     [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "CrLf" : "Cr"); });
+
+TEST(WordInfo, EntriesOfOneParadigmMayHaveDifferentDescriptions)
+{
+    ScratchDir dir;
+    writeMorphology(dir, { S("ВОЛК\t0\t0\t0"), S("ЛИС\t0\t0\t0"), S("СЛОН\t0\t0\t0"), S("ТИГР\t0\t0\t0") },
+        { S("\tА") }, { S("существительное") }, { S("им\tрод"), S("им ж\tрод ж"), S("им\tрод"), S("им\tрод ред") });
+    QVR_Word_Info dict;
+    ASSERT_EQ(dict.Load(dir.path()), 0);
+    EXPECT_EQ(find(dict, S("волка"), 2).descriptions, QStringList { S("род") });
+    EXPECT_EQ(find(dict, S("лиса"), 2).descriptions, QStringList { S("род ж") });
+    EXPECT_EQ(find(dict, S("слона"), 2).descriptions, QStringList { S("род") });
+    EXPECT_EQ(find(dict, S("тигра"), 2).descriptions, QStringList { S("род ред") });
+    EXPECT_EQ(find(dict, S("тигр"), 2).descriptions, QStringList { S("им") });
+}
