@@ -8,6 +8,16 @@ namespace {
 
     QString escape(const QString& text, bool singleQuote)
     {
+        bool plain = true;
+        for (QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u == u'&' || u == u'<' || u == u'>' || (singleQuote && u == u'\'')) {
+                plain = false;
+                break;
+            }
+        }
+        if (plain)
+            return text; // shared, not copied
         QString out;
         out.reserve(text.size() + 8);
         for (QChar c : text) {
