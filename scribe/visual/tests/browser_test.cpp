@@ -105,7 +105,13 @@ TEST_F(PageInBrowser, NounsPictureAndTooltip)
                   .toString(),
         U("true|rgb(124, 196, 127)"));
 
+    // A look at the page: LEXORAMA_VISUAL_SCREENSHOT names the PNG, and
+    // LEXORAMA_VISUAL_SCREENSHOT_TEXT a UTF-8 text to show in place of this one.
     if (qEnvironmentVariableIsSet("LEXORAMA_VISUAL_SCREENSHOT")) {
+        if (qEnvironmentVariableIsSet("LEXORAMA_VISUAL_SCREENSHOT_TEXT")) {
+            window->SizeBigger->setChecked(true);
+            ASSERT_TRUE(load(ReadUtf8(qEnvironmentVariable("LEXORAMA_VISUAL_SCREENSHOT_TEXT"))));
+        }
         window->resize(900, 600);
         window->show();
         QTest::qWait(1500);

@@ -158,7 +158,15 @@ TEST_F(VisualWindow, RichTextRendering)
     EXPECT_EQ(window->StringGrid1->item(0, 1)->text(), QString::number(0x7CC47F));
     EXPECT_EQ(window->StringGrid1->item(0, 2)->text(), U("tf1"));
 
+    // A look at the rich text: LEXORAMA_VISUAL_SCREENSHOT_RTF names the PNG, and
+    // LEXORAMA_VISUAL_SCREENSHOT_TEXT a UTF-8 text to show in place of this one.
     if (qEnvironmentVariableIsSet("LEXORAMA_VISUAL_SCREENSHOT_RTF")) {
+        if (qEnvironmentVariableIsSet("LEXORAMA_VISUAL_SCREENSHOT_TEXT")) {
+            ASSERT_TRUE(render([&] {
+                window->showFor(
+                    ReadUtf8(qEnvironmentVariable("LEXORAMA_VISUAL_SCREENSHOT_TEXT")), TNice_Text::Mode::Rtf);
+            }));
+        }
         window->show();
         window->grab().save(qEnvironmentVariable("LEXORAMA_VISUAL_SCREENSHOT_RTF"));
     }
