@@ -1,21 +1,26 @@
 #include "HtmlRender.h"
 #include "QVR_Lexicon.h"
+#include "QVR_StringList.h"
 #include "RtfRender.h"
 #include "TNice_Text.h"
 #include "WebEngineSetup.h"
+#include "dictionary_data.h"
 #include "prose.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -30,17 +35,36 @@ const QString& text1MB()
     return text;
 }
 
-// The sample dictionaries of data/, or the built data directory when build/bin has one
-// (LEXORAMA_VISUAL_DATA names another).
+// The data directory: LEXORAMA_VISUAL_DATA when set; with LEXORAMA_VISUAL_SYNTHETIC=1 a generated
+// one of the real dictionaries' shape (with the page template and a colour row per filter);
+// otherwise the built data directory when build/bin has one, else the samples of data/.
 QString dataDirectory()
 {
-    if (qEnvironmentVariableIsSet("LEXORAMA_VISUAL_DATA"))
-        return qEnvironmentVariable("LEXORAMA_VISUAL_DATA");
-    const QString bin = QCoreApplication::applicationDirPath();
-    if (QFileInfo::exists(bin + QStringLiteral("/init_words.list"))
-        && QFileInfo::exists(bin + QStringLiteral("/visual.html")))
-        return bin;
-    return QStringLiteral(LEXORAMA_SOURCE_DIR) + QStringLiteral("/data");
+    static std::unique_ptr<QTemporaryDir> temp;
+    static const QString dir = []() -> QString {
+        if (qEnvironmentVariableIsSet("LEXORAMA_VISUAL_DATA"))
+            return qEnvironmentVariable("LEXORAMA_VISUAL_DATA");
+        const QString samples = QStringLiteral(LEXORAMA_SOURCE_DIR) + QStringLiteral("/data");
+        if (qEnvironmentVariable("LEXORAMA_VISUAL_SYNTHETIC") == QStringLiteral("1")) {
+            temp = std::make_unique<QTemporaryDir>();
+            if (!writeSyntheticDataDirectory(temp->path(), benchDistinctWords(200000))) {
+                std::fprintf(stderr, "could not write the synthetic data directory\n");
+                std::exit(1);
+            }
+            QFile::copy(samples + QStringLiteral("/visual.html"), temp->path() + QStringLiteral("/visual.html"));
+            QStringList rows;
+            for (int f = 0; f < 30; ++f)
+                rows.append(QStringLiteral("Тема%1\t%2").arg(f).arg(0x40A0C0 + f * 0x050301, 6, 16, QLatin1Char('0')));
+            qvr::saveStringList(rows, temp->path() + QStringLiteral("/teamfilter.list"));
+            return temp->path();
+        }
+        const QString bin = QCoreApplication::applicationDirPath();
+        if (QFileInfo::exists(bin + QStringLiteral("/init_words.list"))
+            && QFileInfo::exists(bin + QStringLiteral("/visual.html")))
+            return bin;
+        return samples;
+    }();
+    return dir;
 }
 
 const QVR_Lexicon& lexicon()
@@ -67,6 +91,7 @@ void describe(benchmark::State& state)
     state.counters["stems"] = double(lexicon().wordInfo.words.count);
 }
 
+// Range 0: the menu's defaults; 1: every option on (sizes by frequency, both translations).
 void BM_TextToPage(benchmark::State& state)
 {
     QTemporaryDir out;
@@ -78,7 +103,7 @@ void BM_TextToPage(benchmark::State& state)
     const char* names[] = { "ms_count", "ms_split", "ms_base", "ms_freq", "ms_annotate", "ms_markup", "ms_page" };
     double stage[7] = {};
     for (auto _ : state) {
-        Visual::Options o = allOn();
+        Visual::Options o = state.range(0) ? allOn() : Visual::Options();
         QElapsedTimer clock;
         clock.start();
         int current = 0;
@@ -99,7 +124,7 @@ void BM_TextToPage(benchmark::State& state)
     describe(state);
     state.counters["page_MB"] = double(QFileInfo(path).size()) / 1e6;
 }
-BENCHMARK(BM_TextToPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextToPage)->Arg(0)->Arg(1)->ArgName("all_options")->Unit(benchmark::kMillisecond);
 
 void BM_RtfPlanAndApply(benchmark::State& state)
 {
@@ -192,6 +217,9 @@ int main(int argc, char** argv)
     Visual::PrepareWebEngine();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // Text and dictionaries are made before the first measurement.
+    text1MB();
+    lexicon();
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 // Whole runs of the HTML rendering over the sample dictionaries of data/.
 
+#include "Annotations.h"
 #include "HtmlRender.h"
 #include "QVR_Lexicon.h"
 #include "QVR_StringList.h"
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace Visual;
 using namespace VisualTest;
@@ -241,4 +243,44 @@ TEST_F(HtmlRun, ProgressClimbsToTheEnd)
     // About twenty reports per character stage and a hundred per word stage.
     EXPECT_LT(seen.size(), 20 * 2 + 101 * 3 + 1 + 5);
     EXPECT_GT(seen.size(), 20 * 2 + 90 * 3);
+}
+
+// The look-ups skip words no key can match and remember single-word results; the annotations
+// must be exactly those of asking the library's phrase look-up at every word.
+TEST_F(HtmlRun, AnnotationsEqualThoseOfTheLibraryLookUpAtEveryWord)
+{
+    data->writeList(U("pictures.list"),
+        U("1.jpg\tкот\n2.jpg\tкот в сапогах\n3.jpg\tкотёнок\n4.jpg\tв\n5.jpg\tв лесу\n6.jpg\tсапог\n"
+          "7.jpg\tкот в\n8.jpg\tлесу тёмном\n"));
+    lexicon->pictures.Load(data->path() + U("/pictures.list"), U("Value-Keys"));
+    const QStringList vocabulary = UL({ "кот", "в", "сапогах", "котёнок", "лесу", "тёмном", "сапог", "дом", "коты" });
+    std::mt19937 rng(7);
+    Options o = only(&Options::pictures);
+    for (int round = 0; round < 50; ++round) {
+        QString text;
+        const int length = 1 + int(rng() % 12);
+        for (int i = 0; i < length; ++i)
+            text += vocabulary.at(int(rng() % vocabulary.size())) + U(" ");
+
+        WordRecords records;
+        SplitWords(text, CountWords(text, {}), records, {});
+        FindBaseForms(records, lexicon->wordInfo, {});
+        Annotate(records, *lexicon, o, false, {});
+
+        // The reference: the library asked at every word, with the same filling rule.
+        const int n = records.size();
+        QStringList keys;
+        for (const QString& b : std::as_const(records.baseForms))
+            keys.append(b.toUpper());
+        QStringList expected(n);
+        for (int j = 0; j < n; ++j) {
+            int first = 0;
+            if (!expected.at(j).isEmpty() || lexicon->pictures.Find(keys.constData(), j, n, first) <= 0)
+                continue;
+            expected[j] = lexicon->pictures.Get(first);
+            for (int k = 1; k < lexicon->pictures.wordCounts.at(first) && j + k < n; ++k)
+                expected[j + k] = lexicon->pictures.Get(first + k);
+        }
+        ASSERT_EQ(records.picture, expected) << text.toStdString();
+    }
 }
