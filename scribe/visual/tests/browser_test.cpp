@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
@@ -90,7 +91,17 @@ TEST_F(PageInBrowser, NounsPictureAndTooltip)
     // Zoom on mouse-over, through the template's functions.
     EXPECT_TRUE(js(U("show_big('pic1'); document.getElementById('pic1').classList.contains('big')")).toBool());
     EXPECT_FALSE(js(U("show_small('pic1'); document.getElementById('pic1').classList.contains('big')")).toBool());
-    EXPECT_EQ(js(U("typeof sound")).toString(), U("function"));
+    // The cat's span plays its sound from the data directory's sounds folder.
+    const QString soundsUrl = QUrl::fromLocalFile(data->path() + U("/sounds/")).toString();
+    EXPECT_EQ(js(U("(function(){for(const s of document.querySelectorAll('span'))"
+                   "if(s.textContent==='Кот')return s.getAttribute('onmouseover');})()"))
+                  .toString(),
+        U("sound(\"sounds/кошка\");"));
+    EXPECT_EQ(js(U("(function(){for(const s of document.querySelectorAll('span'))"
+                   "if(s.textContent==='Кот'){s.dispatchEvent(new MouseEvent('mouseover'));"
+                   "return decodeURI(soundPlayer.src);}})()"))
+                  .toString(),
+        soundsUrl + U("кошка.ogg"));
 
     EXPECT_EQ(js(U("(function(){for(const s of document.querySelectorAll('span[title]'))"
                    "if(s.textContent==='МГУ')return s.title;return '';})()"))
