@@ -17,4 +17,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 build="$root/build"
 cmake -S "$root" -B "$build" -G Ninja -DLEXORAMA_WERROR=$werror
 cmake --build "$build" -j "$jobs"
+# The real dictionaries are built once (about a minute) and then skipped while their sources are unchanged.
+cmake --build "$build" --target lexorama_data
 ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -1,0 +1,116 @@
+#include "commands.h"
+
+#include "QVR_TextCore.h"
+#include "QVR_Word_Info.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+#include <cstdio>
+
+namespace qvr::cli {
+
+namespace {
+
+    QByteArray readAll(std::FILE* f)
+    {
+        QByteArray data;
+        char buffer[1 << 16];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            data.append(buffer, static_cast<qsizetype>(n));
+        return data;
+    }
+
+    bool hasRussianLetter(QStringView token)
+    {
+        for (QChar c : token) {
+            const char16_t u = c.unicode();
+            if ((u >= 0x0410 && u <= 0x044F) || u == 0x0401 || u == 0x0451)
+                return true;
+        }
+        return false;
+    }
+
+} // namespace
+
+int runLemmatize(const QStringList& args, const Io& io)
+{
+    QString dataDirectory = defaultDataDirectory();
+    bool stats = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--data") && i + 1 < args.size()) {
+            dataDirectory = args[++i];
+        } else if (args[i] == QLatin1String("--stats")) {
+            stats = true;
+        } else {
+            print(io.err, QStringLiteral("qvr lemmatize: непонятный аргумент «%1»\n").arg(args[i]));
+            return 2;
+        }
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    QVR_Word_Info morphology;
+    const int loaded = morphology.Load(dataDirectory);
+    if (loaded != 0) {
+        print(io.err,
+            QStringLiteral("qvr lemmatize: морфологический словарь в «%1» не загружен (код %2)\n")
+                .arg(dataDirectory)
+                .arg(loaded));
+        return 1;
+    }
+    const qint64 loadMs = timer.elapsed();
+
+    const QByteArray input = readAll(io.in);
+    timer.restart();
+    const QString text = QString::fromUtf8(input);
+    QString result;
+    result.reserve(text.size() * 2);
+    QString form;
+    qint64 tokens = 0, russian = 0, russianKnown = 0;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        qsizetype stop = end;
+        if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
+            --stop;
+        const QString token = text.mid(start, stop - start);
+        ++tokens;
+        result += token;
+        result += QLatin1Char('\t');
+        const bool known = !token.isEmpty() && morphology.Find(token, 0, &form, nullptr, nullptr, 1) > 0;
+        if (known)
+            result += SetWordDecoration(form, GetWordDecoration(token));
+        result += QLatin1Char('\n');
+        if (hasRussianLetter(token)) {
+            ++russian;
+            russianKnown += known ? 1 : 0;
+        }
+        start = end + 1;
+    }
+    const QByteArray output = result.toUtf8();
+    const qint64 workNs = timer.nsecsElapsed();
+    std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), io.out);
+    std::fflush(io.out);
+
+    if (stats) {
+        const double seconds = static_cast<double>(workNs) / 1e9;
+        print(io.err,
+            QStringLiteral("загрузка: %1 мс; слов: %2; с русскими буквами: %3, из них найдено: %4 (%5 %); "
+                           "скорость: %6 слов/с\n")
+                .arg(loadMs)
+                .arg(tokens)
+                .arg(russian)
+                .arg(russianKnown)
+                .arg(
+                    russian ? 100.0 * static_cast<double>(russianKnown) / static_cast<double>(russian) : 0.0, 0, 'f', 2)
+                .arg(seconds > 0 ? static_cast<double>(tokens) / seconds : 0.0, 0, 'f', 0));
+    }
+    return 0;
+}
+
+} // namespace qvr::cli

@@ -1,0 +1,35 @@
+#include "commands.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace qvr::cli {
+
+const QList<Command>& commands()
+{
+    static const QList<Command> table {
+        { "help", "[команда]", "список команд или справка по одной команде", runHelp },
+        { "lemmatize", "[--data КАТАЛОГ] [--stats]",
+            "по слову в строке из стандартного ввода выводит «слово<TAB>начальная форма»", runLemmatize },
+    };
+    return table;
+}
+
+const Command* findCommand(const QString& name)
+{
+    for (const Command& c : commands()) {
+        if (name == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
+}
+
+void print(std::FILE* f, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
+}
+
+QString defaultDataDirectory() { return QCoreApplication::applicationDirPath(); }
+
+} // namespace qvr::cli

@@ -1,0 +1,39 @@
+#pragma once
+
+// The subcommands of qvr. A subcommand is one function in its own file plus one row of the
+// table in commands.cpp.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace qvr::cli {
+
+struct Io {
+    std::FILE* in;
+    std::FILE* out;
+    std::FILE* err;
+};
+
+struct Command {
+    const char* name;
+    const char* usage; // arguments after the name
+    const char* summary; // one line, Russian
+    int (*run)(const QStringList& args, const Io& io);
+};
+
+const QList<Command>& commands();
+const Command* findCommand(const QString& name);
+
+// Writes text to a stream as UTF-8.
+void print(std::FILE* f, const QString& text);
+
+// The directory of the executable, where the data directory is.
+QString defaultDataDirectory();
+
+int runHelp(const QStringList& args, const Io& io);
+int runLemmatize(const QStringList& args, const Io& io);
+
+} // namespace qvr::cli

@@ -1,0 +1,84 @@
+// qvr lemmatize over the small sample morphology of data/.
+
+#include "commands.h"
+#include "qt_printers.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+struct Outcome {
+    int code;
+    QString out;
+    QString err;
+};
+
+QString slurp(std::FILE* f)
+{
+    std::rewind(f);
+    QByteArray data;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        data.append(buffer, static_cast<qsizetype>(n));
+    return QString::fromUtf8(data);
+}
+
+Outcome lemmatize(const QByteArray& input, const QStringList& args)
+{
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    std::fwrite(input.constData(), 1, static_cast<size_t>(input.size()), in);
+    std::rewind(in);
+    const int code = qvr::cli::runLemmatize(args, { in, out, err });
+    Outcome r { code, slurp(out), slurp(err) };
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    return r;
+}
+
+const QString kSampleData = QStringLiteral(LEXORAMA_SOURCE_DIR "/data");
+
+TEST(Lemmatize, EveryInputLineGivesOneOutputLineWithTheInitialFormInTheTokensCase)
+{
+    const Outcome r = lemmatize(
+        QStringLiteral("газеты\nГазетой\nГАЗЕТ\r\nxyz\n\nдиваны").toUtf8(), { QStringLiteral("--data"), kSampleData });
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("газеты\tгазета\nГазетой\tГазета\nГАЗЕТ\tГАЗЕТА\nxyz\t\n\t\nдиваны\tдиван\n"));
+}
+
+TEST(Lemmatize, StatsCountOnlyTokensWithRussianLetters)
+{
+    const Outcome r = lemmatize(QStringLiteral("газеты\nxyz\n12\nкваквак\n").toUtf8(),
+        { QStringLiteral("--data"), kSampleData, QStringLiteral("--stats") });
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("слов: 4; с русскими буквами: 2, из них найдено: 1 (50.00 %)")))
+        << r.err.toStdString();
+}
+
+TEST(Lemmatize, MissingDictionaryIsAClearErrorAndWritesNothing)
+{
+    const QString empty = QDir::tempPath() + QStringLiteral("/qvr-no-data-here");
+    QDir().mkpath(empty);
+    const Outcome r = lemmatize("газеты\n", { QStringLiteral("--data"), empty });
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains(QStringLiteral("морфологический словарь"))) << r.err.toStdString();
+}
+
+TEST(Lemmatize, UnknownArgumentIsRejected)
+{
+    const Outcome r = lemmatize("", { QStringLiteral("--fast") });
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("--fast"))) << r.err.toStdString();
+}
+
+} // namespace
