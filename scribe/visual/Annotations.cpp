@@ -46,8 +46,8 @@ namespace {
         }
     };
 
-    // The library's phrase look-up, asked only where it can match and once per distinct word
-    // where the word alone decides.
+    // The library's phrase look-up, asked only where it can match, and once per distinct word
+    // (or run of words) that decides the result.
     class PhraseFinder {
     public:
         PhraseFinder(const WordIds& words)
@@ -68,7 +68,7 @@ namespace {
             case Reach::None:
                 return 0;
             case Reach::Phrase:
-                return index.Find(keys.constData(), j, int(keys.size()), first);
+                return findPhrase(index, sortedKeys, keys, j, first);
             case Reach::Word:
                 break;
             }
@@ -79,7 +79,35 @@ namespace {
         }
 
     private:
+        // Words j, j+1, … decide the result only as far as some key goes on past them with a
+        // blank; the look-up is asked once per distinct run of words up to there.
+        template <typename Index>
+        int findPhrase(const Index& index, const QStringList& sortedKeys, const QStringList& keys, int j, int& first)
+        {
+            const int n = int(keys.size());
+            QString phrase = keys.at(j);
+            int last = j;
+            while (last + 1 < n) {
+                phrase += QLatin1Char(' ');
+                auto it = std::lower_bound(sortedKeys.cbegin(), sortedKeys.cend(), phrase);
+                if (it == sortedKeys.cend() || !it->startsWith(phrase))
+                    break;
+                ++last;
+                phrase += keys.at(last);
+            }
+            const QList<int> run = words_.ids.mid(j, last - j + 1);
+            auto it = phrases_.constFind(run);
+            if (it == phrases_.constEnd()) {
+                int f = 0;
+                const int found = index.Find(keys.constData(), j, n, f);
+                it = phrases_.insert(run, { found, f });
+            }
+            first = it->second;
+            return it->first;
+        }
+
         const WordIds& words_;
+        QHash<QList<int>, std::pair<int, int>> phrases_;
         QList<qint8> reach_; // -1 not yet known
         QList<int> found_; // -2 not yet asked
         QList<int> first_;
