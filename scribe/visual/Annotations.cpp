@@ -85,7 +85,12 @@ namespace {
         int findPhrase(const Index& index, const QStringList& sortedKeys, const QStringList& keys, int j, int& first)
         {
             const int n = int(keys.size());
+            auto isKey = [&](const QString& k) {
+                auto it = std::lower_bound(sortedKeys.cbegin(), sortedKeys.cend(), k);
+                return it != sortedKeys.cend() && *it == k;
+            };
             QString phrase = keys.at(j);
+            bool anyKey = isKey(phrase);
             int last = j;
             while (last + 1 < n) {
                 phrase += QLatin1Char(' ');
@@ -94,7 +99,11 @@ namespace {
                     break;
                 ++last;
                 phrase += keys.at(last);
+                anyKey = anyKey || isKey(phrase);
             }
+            // Only a key equal to one of these phrases can match.
+            if (!anyKey)
+                return 0;
             const QList<int> run = words_.ids.mid(j, last - j + 1);
             auto it = phrases_.constFind(run);
             if (it == phrases_.constEnd()) {
