@@ -117,8 +117,16 @@ TEST_F(PageInBrowser, NounsPictureAndTooltip)
         U("true|rgb(124, 196, 127)"));
 
     // A look at the page: LEXORAMA_VISUAL_SCREENSHOT names the PNG, and
-    // LEXORAMA_VISUAL_SCREENSHOT_TEXT a UTF-8 text to show in place of this one.
+    // LEXORAMA_VISUAL_SCREENSHOT_TEXT a UTF-8 text to show in place of this one;
+    // LEXORAMA_VISUAL_SCREENSHOT_DATA names a data directory to use instead of the fixture's.
     if (qEnvironmentVariableIsSet("LEXORAMA_VISUAL_SCREENSHOT")) {
+        if (qEnvironmentVariableIsSet("LEXORAMA_VISUAL_SCREENSHOT_DATA")) {
+            window.reset();
+            lexicon = LoadLexicon(qEnvironmentVariable("LEXORAMA_VISUAL_SCREENSHOT_DATA"));
+            window
+                = std::make_unique<TNice_Text>(lexicon.get(), qEnvironmentVariable("LEXORAMA_VISUAL_SCREENSHOT_DATA"));
+            window->showMessage = [this](const QString& text) { messages.append(text); };
+        }
         if (qEnvironmentVariableIsSet("LEXORAMA_VISUAL_SCREENSHOT_TEXT")) {
             window->SizeBigger->setChecked(true);
             ASSERT_TRUE(load(ReadUtf8(qEnvironmentVariable("LEXORAMA_VISUAL_SCREENSHOT_TEXT"))));
