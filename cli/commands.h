@@ -35,5 +35,7 @@ QString defaultDataDirectory();
 
 int runHelp(const QStringList& args, const Io& io);
 int runLemmatize(const QStringList& args, const Io& io);
+int runDetect(const QStringList& args, const Io& io);
+int runConvert(const QStringList& args, const Io& io);
 
 } // namespace qvr::cli

@@ -1,0 +1,20 @@
+#include "QVR_Lexicon.h"
+#include "editor.h"
+#include "frame/ProgramFrame.h"
+#include "startup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QVR_Scribe"));
+    Frame::ProgramFrame frame(Frame::Program::Scribe);
+    // A second editor forwards nothing: it just ends.
+    if (!frame.start(app.arguments().mid(1)))
+        return 0;
+    const std::unique_ptr<QVR_Lexicon> lexicon = qvr::scribe::loadLexicon();
+    qvr::scribe::TEditor editor(&frame, lexicon.get());
+    editor.show();
+    return app.exec();
+}
