@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 
 #include <cstdio>
@@ -79,7 +80,16 @@ int runLemmatize(const QStringList& args, const Io& io)
     const QString text = QString::fromUtf8(input);
     QString result;
     result.reserve(text.size() * 2);
-    QString form;
+    // Prose repeats its words: each distinct token is analysed once. The cache stops growing at
+    // a bound so that an endless stream of new tokens costs no more than analysing them.
+    struct Answer {
+        QString form;
+        Lemmatizer::Source source;
+        bool russian;
+    };
+    constexpr qsizetype kMaxCached = 1 << 20;
+    QHash<QString, Answer> cache;
+    Answer uncached;
     qint64 tokens = 0, russian = 0, russianKnown = 0;
     qint64 bySource[4] = { 0, 0, 0, 0 };
     qsizetype start = 0;
@@ -94,14 +104,21 @@ int runLemmatize(const QStringList& args, const Io& io)
         ++tokens;
         result += token;
         result += QLatin1Char('\t');
-        const Lemmatizer::Source source = lemmatizer.initialForm(token, form);
-        const bool known = source != Lemmatizer::Source::None;
-        result += form;
+        const Answer* answer = nullptr;
+        const auto cached = cache.constFind(token);
+        if (cached != cache.constEnd()) {
+            answer = &*cached;
+        } else {
+            uncached.source = lemmatizer.initialForm(token, uncached.form);
+            uncached.russian = hasRussianLetter(token);
+            answer = cache.size() < kMaxCached ? &*cache.insert(token, uncached) : &uncached;
+        }
+        result += answer->form;
         result += QLatin1Char('\n');
-        if (hasRussianLetter(token)) {
+        if (answer->russian) {
             ++russian;
-            russianKnown += known ? 1 : 0;
-            ++bySource[int(source)];
+            russianKnown += answer->source != Lemmatizer::Source::None ? 1 : 0;
+            ++bySource[int(answer->source)];
         }
         start = end + 1;
     }
