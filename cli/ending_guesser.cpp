@@ -3,6 +3,7 @@
 #include "QVR_Word_Info.h"
 
 #include <QHash>
+#include <QList>
 
 #include <algorithm>
 #include <random>
@@ -232,6 +233,12 @@ HeldOutResult evaluateHeldOut(
         QString initial;
     };
     std::vector<Sample> samples;
+    QHash<QString, QList<int>> byInitial;
+    for (int j = 0; j < entries; ++j) {
+        const int p = m.paradigmOf.at(j);
+        if (validParadigm(m, p))
+            byInitial[m.words.keys.at(j) + m.endings.at(m.endingsStart.at(p))].append(j);
+    }
     for (int attempt = 0; int(samples.size()) < sampleSize && attempt < 50 * sampleSize; ++attempt) {
         const int j = anyEntry(random);
         const int p = m.paradigmOf.at(j);
@@ -243,13 +250,18 @@ HeldOutResult evaluateHeldOut(
         const QString form = stem + m.endings.at(start + e);
         if (!allLetters(form))
             continue;
-        // Every entry of this stem leaves the index, so no homonym gives the answer away.
+        // Every entry of this stem, and every entry of the same initial form (a lexeme whose
+        // stem alternates is stored as several entries), leaves the index, so neither a homonym
+        // nor the rest of the lexeme gives the answer away.
+        const QString initial = stem + m.endings.at(start);
         int first = j;
         const int count = m.findStem(stem, first);
         for (int k = first; k < first + count && k < entries; ++k)
             excluded[size_t(k)] = true;
+        for (int k : std::as_const(byInitial)[initial])
+            excluded[size_t(k)] = true;
         excluded[size_t(j)] = true;
-        samples.push_back({ form, stem + m.endings.at(start) });
+        samples.push_back({ form, initial });
     }
 
     EndingGuesser guesser(options);
