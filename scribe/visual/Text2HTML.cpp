@@ -24,22 +24,7 @@ bool Text2HTML::Start(const QString& text, const Visual::Options& options)
 
 void Text2HTML::job()
 {
-    int shown = -1;
-    Visual::RunHooks hooks;
-    hooks.progress = [&](int position) {
-        if (position == shown || !callbacks_.progress)
-            return;
-        shown = position;
-        onWindow([&] { callbacks_.progress(position); });
-    };
-    hooks.colourFileMissing = [&] {
-        if (callbacks_.colourFileMissing)
-            onWindow([&] { callbacks_.colourFileMissing(); });
-    };
-    hooks.colourTable = [&](const QList<Visual::ColourRow>& rows) {
-        if (callbacks_.colourTable)
-            onWindow([&] { callbacks_.colourTable(rows); });
-    };
+    const Visual::RunHooks hooks = relayToWindow(callbacks_);
     const Visual::HtmlResult result = Visual::RenderHtml(
         text_, *lexicon_, dataDirectory_, options_, frequency_, pictureCounter_, hooks, outputPath_);
     text_.clear();

@@ -18,10 +18,7 @@ class Text2HTML : public Visual::VisualWorker {
     Q_OBJECT
 public:
     // Every callback runs on the window thread while the worker waits.
-    struct Callbacks {
-        std::function<void(int)> progress; // 0..1000
-        std::function<void()> colourFileMissing; // the topic option is off from now on
-        std::function<void(const QList<Visual::ColourRow>&)> colourTable;
+    struct Callbacks : Visual::WindowSteps {
         std::function<void(const Visual::HtmlResult&)> completed;
     };
 

@@ -21,22 +21,7 @@ bool Text2RTF::Start(const QString& text, const Visual::Options& options)
 
 void Text2RTF::job()
 {
-    int shown = -1;
-    Visual::RunHooks hooks;
-    hooks.progress = [&](int position) {
-        if (position == shown || !callbacks_.progress)
-            return;
-        shown = position;
-        onWindow([&] { callbacks_.progress(position); });
-    };
-    hooks.colourFileMissing = [&] {
-        if (callbacks_.colourFileMissing)
-            onWindow([&] { callbacks_.colourFileMissing(); });
-    };
-    hooks.colourTable = [&](const QList<Visual::ColourRow>& rows) {
-        if (callbacks_.colourTable)
-            onWindow([&] { callbacks_.colourTable(rows); });
-    };
+    const Visual::RunHooks hooks = relayToWindow(callbacks_);
     const QList<Visual::RtfRun> runs = Visual::PlanRtf(text_, *lexicon_, dataDirectory_, options_, frequency_, hooks);
     text_.clear();
     complete([&] {

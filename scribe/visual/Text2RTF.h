@@ -19,10 +19,7 @@ class Text2RTF : public Visual::VisualWorker {
     Q_OBJECT
 public:
     // Every callback runs on the window thread while the worker waits.
-    struct Callbacks {
-        std::function<void(int)> progress; // 0..1000
-        std::function<void()> colourFileMissing;
-        std::function<void(const QList<Visual::ColourRow>&)> colourTable;
+    struct Callbacks : Visual::WindowSteps {
         std::function<void(const QList<Visual::RtfRun>&)> completed;
     };
 

@@ -1,7 +1,10 @@
 #include "VisualWorker.h"
 
+#include "HtmlRender.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <memory>
 
 namespace Visual {
 
@@ -11,6 +14,27 @@ VisualWorker::VisualWorker(QObject* window)
 }
 
 VisualWorker::~VisualWorker() { stopAndWait(); }
+
+RunHooks VisualWorker::relayToWindow(const WindowSteps& steps)
+{
+    RunHooks hooks;
+    auto shown = std::make_shared<int>(-1);
+    hooks.progress = [this, &steps, shown](int position) {
+        if (position == *shown || !steps.progress)
+            return;
+        *shown = position;
+        onWindow([&] { steps.progress(position); });
+    };
+    hooks.colourFileMissing = [this, &steps] {
+        if (steps.colourFileMissing)
+            onWindow([&] { steps.colourFileMissing(); });
+    };
+    hooks.colourTable = [this, &steps](const QList<ColourRow>& rows) {
+        if (steps.colourTable)
+            onWindow([&] { steps.colourTable(rows); });
+    };
+    return hooks;
+}
 
 void VisualWorker::stopAndWait()
 {

@@ -4,6 +4,9 @@
 // start and never two at once, and runs every step for the window on the window thread while it
 // waits for that step to finish.
 
+#include "ColourTable.h"
+
+#include <QList>
 #include <QPointer>
 #include <QSemaphore>
 #include <QThread>
@@ -11,6 +14,15 @@
 #include <functional>
 
 namespace Visual {
+
+struct RunHooks;
+
+// Steps of a run that both workers report to the window; each runs there while the worker waits.
+struct WindowSteps {
+    std::function<void(int)> progress; // 0..1000
+    std::function<void()> colourFileMissing; // the topic option is off from now on
+    std::function<void(const QList<ColourRow>&)> colourTable;
+};
 
 class VisualWorker : public QThread {
     Q_OBJECT
@@ -31,6 +43,8 @@ protected:
     // The last step of a job: the busy state ends on the window thread, then f runs there, so a
     // new start from f or after it is accepted.
     void complete(const std::function<void()>& f);
+    // Hooks for a rendering run that pass its steps on to the window (progress only when it moves).
+    RunHooks relayToWindow(const WindowSteps& steps);
     // Tells the thread to end and waits for it; derived destructors call it before their members go.
     void stopAndWait();
 
