@@ -1,10 +1,12 @@
 #include "commands.h"
+#include "ending_guesser.h"
+#include "lemmatizer.h"
 
-#include "QVR_TextCore.h"
 #include "QVR_Word_Info.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 
 #include <cstdio>
@@ -39,11 +41,14 @@ int runLemmatize(const QStringList& args, const Io& io)
 {
     QString dataDirectory = defaultDataDirectory();
     bool stats = false;
+    bool guess = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--data") && i + 1 < args.size()) {
             dataDirectory = args[++i];
         } else if (args[i] == QLatin1String("--stats")) {
             stats = true;
+        } else if (args[i] == QLatin1String("--guess")) {
+            guess = true;
         } else {
             print(io.err, QStringLiteral("qvr lemmatize: непонятный аргумент «%1»\n").arg(args[i]));
             return 2;
@@ -62,14 +67,31 @@ int runLemmatize(const QStringList& args, const Io& io)
         return 1;
     }
     const qint64 loadMs = timer.elapsed();
+    // The ending index costs a fraction of a second, so only the users who want guesses pay it.
+    timer.restart();
+    EndingGuesser guesser;
+    if (guess)
+        guesser.build(morphology);
+    const qint64 indexMs = timer.elapsed();
+    const Lemmatizer lemmatizer(morphology, guess ? &guesser : nullptr);
 
     const QByteArray input = readAll(io.in);
     timer.restart();
     const QString text = QString::fromUtf8(input);
     QString result;
     result.reserve(text.size() * 2);
-    QString form;
+    // Prose repeats its words: each distinct token is analysed once. The cache stops growing at
+    // a bound so that an endless stream of new tokens costs no more than analysing them.
+    struct Answer {
+        QString form;
+        Lemmatizer::Source source;
+        bool russian;
+    };
+    constexpr qsizetype kMaxCached = 1 << 20;
+    QHash<QString, Answer> cache;
+    Answer uncached;
     qint64 tokens = 0, russian = 0, russianKnown = 0;
+    qint64 bySource[4] = { 0, 0, 0, 0 };
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = text.indexOf(QLatin1Char('\n'), start);
@@ -82,13 +104,21 @@ int runLemmatize(const QStringList& args, const Io& io)
         ++tokens;
         result += token;
         result += QLatin1Char('\t');
-        const bool known = !token.isEmpty() && morphology.Find(token, 0, &form, nullptr, nullptr, 1) > 0;
-        if (known)
-            result += SetWordDecoration(form, GetWordDecoration(token));
+        const Answer* answer = nullptr;
+        const auto cached = cache.constFind(token);
+        if (cached != cache.constEnd()) {
+            answer = &*cached;
+        } else {
+            uncached.source = lemmatizer.initialForm(token, uncached.form);
+            uncached.russian = hasRussianLetter(token);
+            answer = cache.size() < kMaxCached ? &*cache.insert(token, uncached) : &uncached;
+        }
+        result += answer->form;
         result += QLatin1Char('\n');
-        if (hasRussianLetter(token)) {
+        if (answer->russian) {
             ++russian;
-            russianKnown += known ? 1 : 0;
+            russianKnown += answer->source != Lemmatizer::Source::None ? 1 : 0;
+            ++bySource[int(answer->source)];
         }
         start = end + 1;
     }
@@ -109,6 +139,12 @@ int runLemmatize(const QStringList& args, const Io& io)
                 .arg(
                     russian ? 100.0 * static_cast<double>(russianKnown) / static_cast<double>(russian) : 0.0, 0, 'f', 2)
                 .arg(seconds > 0 ? static_cast<double>(tokens) / seconds : 0.0, 0, 'f', 0));
+        print(io.err,
+            QStringLiteral("из словаря: %1; по частям слов через дефис: %2; предсказано по окончанию: %3")
+                    .arg(bySource[int(Lemmatizer::Source::Dictionary)])
+                    .arg(bySource[int(Lemmatizer::Source::Compound)])
+                    .arg(bySource[int(Lemmatizer::Source::Guess)])
+                + (guess ? QStringLiteral(" (индекс окончаний: %1 мс)\n").arg(indexMs) : QStringLiteral("\n")));
     }
     return 0;
 }

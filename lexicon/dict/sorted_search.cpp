@@ -114,8 +114,13 @@ int findPhrase(const QStringList& keys, const QString* words, int index, int n, 
     int best = -1;
     int bestFirst = -1;
     int bestLast = -1;
+    const qsizetype head = words[index].size();
     for (int i = start; i < start + candidates; ++i) {
         const QString& key = keys.at(i);
+        // Keys of the run and the first word are prefixes of one another; only the word itself or
+        // the word and a space can be the phrase, so most keys of a short word's run fail here.
+        if (key.size() < head || (key.size() > head && key.at(head) != QLatin1Char(' ')))
+            continue;
         if (!phraseEquals(key, words, index, n, key.count(QLatin1Char(' '))))
             continue;
         const int length = int(key.size());

@@ -16,5 +16,9 @@ int main(int argc, char** argv)
     const std::unique_ptr<QVR_Lexicon> lexicon = qvr::scribe::loadLexicon();
     qvr::scribe::TEditor editor(&frame, lexicon.get());
     editor.show();
+    // Files named on the command line (or by a file manager) open in their own tabs.
+    const QStringList files = app.arguments().mid(1);
+    if (!files.isEmpty())
+        editor.OpenFiles(files);
     return app.exec();
 }

@@ -1,0 +1,112 @@
+// Per-token cost of qvr lemmatize's analysis (no cache, no input or output) and the time to build
+// the ending index, over the real data directory. Run build/bin/lemmatize_bench after
+// `cmake --build build --target lexorama_data`.
+
+#include "ending_guesser.h"
+#include "lemmatizer.h"
+#include "prose.h"
+
+#include "QVR_Word_Info.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+QString dataDirectory()
+{
+    const QByteArray env = qgetenv("LEXORAMA_DATA_DIR");
+    return env.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(env);
+}
+
+const QVR_Word_Info* morphology()
+{
+    static const std::unique_ptr<QVR_Word_Info> m = [] {
+        auto info = std::make_unique<QVR_Word_Info>();
+        if (!QFileInfo::exists(dataDirectory() + QStringLiteral("/init_pads.list")) || info->Load(dataDirectory()) != 0)
+            info.reset();
+        return info;
+    }();
+    return m.get();
+}
+
+// The prose's runs of letters, digits and hyphens that hold a Russian letter, in text order.
+const QStringList& tokens()
+{
+    static const QStringList list = [] {
+        QStringList out;
+        static const QRegularExpression run(QStringLiteral("[\\w-]+"), QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression russian(QStringLiteral("[а-яА-ЯёЁ]"));
+        const QString prose = benchRussianProse();
+        for (auto it = run.globalMatch(prose); it.hasNext();) {
+            const QString t = it.next().captured();
+            if (t.contains(russian))
+                out << t;
+        }
+        return out;
+    }();
+    return list;
+}
+
+void lemmatizeAll(benchmark::State& state, bool guess)
+{
+    const QVR_Word_Info* m = morphology();
+    if (!m || tokens().isEmpty()) {
+        state.SkipWithError("no data directory or no prose: build lexorama_data, install fortunes-ru");
+        return;
+    }
+    qvr::cli::EndingGuesser guesser;
+    if (guess)
+        guesser.build(*m);
+    const qvr::cli::Lemmatizer lemmatizer(*m, guess ? &guesser : nullptr);
+    QString form;
+    qint64 found = 0;
+    for (auto _ : state) {
+        for (const QString& t : tokens())
+            found += lemmatizer.initialForm(t, form) != qvr::cli::Lemmatizer::Source::None ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * tokens().size());
+    state.counters["found_%"] = 100.0 * double(found) / double(state.iterations() * tokens().size());
+}
+
+void BM_LemmatizeEveryToken(benchmark::State& state) { lemmatizeAll(state, false); }
+BENCHMARK(BM_LemmatizeEveryToken)->Unit(benchmark::kMillisecond);
+
+void BM_LemmatizeEveryTokenWithGuess(benchmark::State& state) { lemmatizeAll(state, true); }
+BENCHMARK(BM_LemmatizeEveryTokenWithGuess)->Unit(benchmark::kMillisecond);
+
+void BM_BuildEndingIndex(benchmark::State& state)
+{
+    const QVR_Word_Info* m = morphology();
+    if (!m) {
+        state.SkipWithError("no data directory: build the lexorama_data target first");
+        return;
+    }
+    size_t suffixes = 0;
+    for (auto _ : state) {
+        qvr::cli::EndingGuesser guesser;
+        guesser.build(*m);
+        suffixes = guesser.indexedSuffixes();
+    }
+    state.counters["suffixes"] = double(suffixes);
+}
+BENCHMARK(BM_BuildEndingIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

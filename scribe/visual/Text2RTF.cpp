@@ -1,0 +1,31 @@
+#include "Text2RTF.h"
+
+Text2RTF::Text2RTF(const QVR_Lexicon* lexicon, const QString& dataDirectory, QObject* window)
+    : VisualWorker(window)
+    , lexicon_(lexicon)
+    , dataDirectory_(dataDirectory)
+{
+}
+
+Text2RTF::~Text2RTF() { stopAndWait(); }
+
+bool Text2RTF::Start(const QString& text, const Visual::Options& options)
+{
+    if (!claim())
+        return false;
+    text_ = text;
+    options_ = options;
+    signalStart();
+    return true;
+}
+
+void Text2RTF::job()
+{
+    const Visual::RunHooks hooks = relayToWindow(callbacks_);
+    const QList<Visual::RtfRun> runs = Visual::PlanRtf(text_, *lexicon_, dataDirectory_, options_, frequency_, hooks);
+    text_.clear();
+    complete([&] {
+        if (callbacks_.completed)
+            callbacks_.completed(runs);
+    });
+}
