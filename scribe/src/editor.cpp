@@ -3,6 +3,9 @@
 #include "PlainTextDocument.h"
 #include "QVR_TextCore.h"
 #include "QVR_Word_Info.h"
+#include "TEditor_Info.h"
+#include "TPadezhi.h"
+#include "TStat.h"
 #include "frame/AboutBox.h"
 #include "frame/ProgramFrame.h"
 #include "frame/Windows.h"
@@ -92,6 +95,10 @@ TEditor::~TEditor()
         m->disconnect(this);
     Temp_Memo->disconnect(this);
     TabControl1->disconnect(this);
+    // The analysis windows read the analysis text and the stand-in dictionary, both members.
+    delete Stat;
+    delete Padezhi;
+    delete EditorInfo;
 }
 
 void TEditor::HelpClick() { Frame::OpenHelpPage(); }
