@@ -1,5 +1,6 @@
 // The editor's statistics and morphology commands open the right window with the right text.
 
+#include "QVR_Lexicon.h"
 #include "TEditor_Info.h"
 #include "TPadezhi.h"
 #include "TStat.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTextCursor>
 
 using qvr::analysis::StatTable;
@@ -117,4 +119,61 @@ TEST_F(EditorTest, VisualiserItemsWaitForTheVisualiser)
         ASSERT_NE(editor->action(name), nullptr) << name;
         EXPECT_FALSE(editor->action(name)->isEnabled()) << name;
     }
+}
+
+// The editor with the sample dictionaries of data/.
+class AnalysisWithDictionaryTest : public AnalysisTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        lexicon = std::make_unique<QVR_Lexicon>();
+        lexicon->Load(QStringLiteral(LEXORAMA_SOURCE_DIR "/data"));
+        ASSERT_TRUE(lexicon->wordInfo.loaded);
+        editor = std::make_unique<qvr::scribe::TEditor>(nullptr, lexicon.get());
+        editor->setDialogs(std::make_unique<FakeDialogs>(&log));
+        editor->show();
+    }
+    void TearDown() override
+    {
+        EditorTest::TearDown();
+        lexicon.reset();
+    }
+    void caretTo(int position) { select(position, position); }
+
+    std::unique_ptr<QVR_Lexicon> lexicon;
+};
+
+TEST_F(AnalysisWithDictionaryTest, MorphologyFindsTheInitialForms)
+{
+    setText(QStringLiteral("нового стола"));
+    editor->action("N34")->trigger();
+    TEditor_Info* info = editor->infoWindow();
+    for (int i = 0; i < 50 && info->listing(); ++i)
+        info->Timer1Timer();
+    ASSERT_FALSE(info->listing());
+    EXPECT_EQ(info->grid().cell(1, 1), QStringLiteral("нового"));
+    EXPECT_EQ(info->grid().cell(1, 2).toLower(), QStringLiteral("новый"));
+    EXPECT_EQ(info->grid().cell(2, 1), QStringLiteral("стола"));
+    EXPECT_EQ(info->grid().cell(2, 2).toLower(), QStringLiteral("стол"));
+}
+
+TEST_F(AnalysisWithDictionaryTest, TheOpenDeclensionWindowDeclinesTheWordUnderTheCaret)
+{
+    setText(QStringLiteral("новый стол"));
+    editor->action("N70")->trigger();
+    TPadezhi* padezhi = editor->padezhiWindow();
+    ASSERT_TRUE(padezhi->isVisible());
+    auto* cases = padezhi->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    ASSERT_NE(cases, nullptr);
+
+    caretTo(8);
+    editor->Timer1Timer();
+    EXPECT_EQ(padezhi->edit1()->text(), QStringLiteral("стол"));
+    EXPECT_EQ(cases->item(2, 1)->text(), QStringLiteral("стола")); // genitive, masculine
+
+    caretTo(2);
+    editor->Timer1Timer();
+    EXPECT_EQ(padezhi->edit1()->text(), QStringLiteral("новый"));
+    EXPECT_EQ(cases->item(2, 1)->text(), QStringLiteral("нового"));
 }

@@ -82,7 +82,8 @@ protected:
         EditorTest::SetUp();
         suffix = QStringLiteral("_T") + QString::number(getpid());
         const QString standin = QCoreApplication::applicationDirPath() + QStringLiteral("/scribe_handoff_standin");
-        for (const QString& stem : { lookupStem, sieveStem, hubStem, lookupStem + suffix, sieveStem + suffix })
+        for (const QString& stem :
+            { lookupStem, sieveStem, hubStem, lookupStem + suffix, sieveStem + suffix, hubStem + suffix })
             ASSERT_TRUE(QFile::copy(standin, path(stem))) << stem.toStdString();
         qvr::scribe::HandOffTargets targets { dir.path(), lookupStem, QStringLiteral("QVR_LOOKUP_DATA") + suffix,
             sieveStem, QStringLiteral("QVR_SIEVE_DATA") + suffix, hubStem };
@@ -96,6 +97,7 @@ protected:
         qvr::scribe::HandOffTargets t = targets();
         t.lookupStem = lookupStem + suffix;
         t.sieveStem = sieveStem + suffix;
+        t.hubStem = hubStem + suffix;
         editor->setHandOffTargets(t);
     }
 
@@ -322,4 +324,15 @@ TEST_F(HandOffTest, LauncherIsStartedWithoutArgumentsWhenNotRunning)
     const QList<QStringList> started = starts();
     ASSERT_EQ(started.size(), 1);
     EXPECT_TRUE(started[0].isEmpty());
+}
+
+TEST_F(HandOffTest, ARunningLauncherIsNotStartedAgain)
+{
+    useReceiverNames();
+    // The launcher owns no record; the stand-in holds one only to stay running.
+    Receiver hub(path(targets().hubStem), QStringLiteral("QVR_HUB_DATA") + suffix);
+    ASSERT_TRUE(hub.ready);
+    trigger("N116");
+    QThread::msleep(500);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("started.log"))));
 }
