@@ -5,9 +5,20 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QRect>
 #include <QWidget>
 
 namespace Frame {
+
+void CentreOnOwner(QWidget* window)
+{
+    QWidget* owner = window && window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    QRect frame = window->geometry();
+    frame.moveCenter(owner->geometry().center());
+    window->move(frame.topLeft());
+}
 
 QString LauncherTitle() { return QStringLiteral("Лексорама"); }
 

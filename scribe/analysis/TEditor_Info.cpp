@@ -5,6 +5,8 @@
 #include "QVR_Word_Info.h"
 #include "stat_grid_model.h"
 
+#include "frame/Windows.h"
+
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -181,11 +183,7 @@ void TEditor_Info::showEvent(QShowEvent* event)
 {
     if (!centred_) {
         centred_ = true;
-        if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
-            QRect frame = geometry();
-            frame.moveCenter(owner->geometry().center());
-            move(frame.topLeft());
-        }
+        Frame::CentreOnOwner(this);
     }
     QMainWindow::showEvent(event);
 }

@@ -1,5 +1,7 @@
 #include "TPadezhi.h"
 
+#include "frame/Windows.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -166,11 +168,7 @@ void TPadezhi::showEvent(QShowEvent* event)
 {
     if (!centred_) {
         centred_ = true;
-        if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
-            QRect frame = geometry();
-            frame.moveCenter(owner->geometry().center());
-            move(frame.topLeft());
-        }
+        Frame::CentreOnOwner(this);
     }
     QWidget::showEvent(event);
 }

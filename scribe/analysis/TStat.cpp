@@ -2,6 +2,8 @@
 
 #include "stat_grid_model.h"
 
+#include "frame/Windows.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QHeaderView>
@@ -248,11 +250,7 @@ void TStat::showEvent(QShowEvent* event)
     // Centred on the main window the first time it appears.
     if (!centred_) {
         centred_ = true;
-        if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
-            QRect frame = geometry();
-            frame.moveCenter(owner->geometry().center());
-            move(frame.topLeft());
-        }
+        Frame::CentreOnOwner(this);
     }
     QWidget::showEvent(event);
 }

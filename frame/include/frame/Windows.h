@@ -15,6 +15,9 @@ QString LauncherTitle();
 // pointer or a widget that is not a top-level window.
 bool BringWindowToFront(QWidget* window);
 
+// Centres a window on the window of its parent widget (no parent: leaves it where it is).
+void CentreOnOwner(QWidget* window);
+
 // Asks the window manager to activate the top-level window of another program whose title is
 // exactly title (X11 _NET_ACTIVE_WINDOW; without a window manager the window is raised and
 // focused directly). False when no such window exists or the platform has no way to reach it.
