@@ -2,6 +2,10 @@
 
 #include "PlainTextDocument.h"
 #include "QVR_TextCore.h"
+#include "QVR_Word_Info.h"
+#include "TEditor_Info.h"
+#include "TPadezhi.h"
+#include "TStat.h"
 #include "frame/AboutBox.h"
 #include "frame/ProgramFrame.h"
 #include "frame/Windows.h"
@@ -34,6 +38,7 @@ TEditor::TEditor(Frame::ProgramFrame* frame, QVR_Lexicon* lexicon, QWidget* pare
     , Lexicon(lexicon)
     , dialogs(std::make_unique<TEditorDialogs>())
     , loader(new TSlotLoader(this))
+    , targets(HandOffTargets::standard())
 {
     setObjectName(QStringLiteral("Editor"));
     setWindowTitle(QStringLiteral("Текстовый редактор"));
@@ -55,6 +60,7 @@ TEditor::TEditor(Frame::ProgramFrame* frame, QVR_Lexicon* lexicon, QWidget* pare
     createToolBar();
     createTabMenu();
     createStatusBar();
+    createAnalysisWindows();
 
     connect(TabControl1, &QTabBar::currentChanged, this, &TEditor::tabChanged);
     connect(TabControl1, &TTabStrip::closeClicked, this, &TEditor::CloseClick);
@@ -89,6 +95,10 @@ TEditor::~TEditor()
         m->disconnect(this);
     Temp_Memo->disconnect(this);
     TabControl1->disconnect(this);
+    // The analysis windows read the analysis text and the stand-in dictionary, both members.
+    delete Stat;
+    delete Padezhi;
+    delete EditorInfo;
 }
 
 void TEditor::HelpClick() { Frame::OpenHelpPage(); }

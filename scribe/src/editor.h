@@ -3,6 +3,7 @@
 #include "SymbolMarks.h"
 #include "decode.h"
 #include "editor_dialogs.h"
+#include "editor_handoffs.h"
 #include "text_tabs.h"
 
 #include <QMainWindow>
@@ -18,6 +19,10 @@ class QMenu;
 class QPlainTextEdit;
 class QGridLayout;
 class QVR_Lexicon;
+class QVR_Word_Info;
+class TEditor_Info;
+class TPadezhi;
+class TStat;
 
 namespace Frame {
 class ProgramFrame;
@@ -63,6 +68,14 @@ public:
     // Opens the files as the open dialog would have returned them.
     void OpenFiles(const QStringList& paths);
 
+    const HandOffTargets& handOffTargets() const { return targets; }
+    void setHandOffTargets(const HandOffTargets& t) { targets = t; }
+    // The text the analysis windows read: the selection or the whole document, CR LF form.
+    const QString& analysisText() const { return AnalysisText; }
+    TStat* statWindow() const { return Stat; }
+    TPadezhi* padezhiWindow() const { return Padezhi; }
+    TEditor_Info* infoWindow() const { return EditorInfo; }
+
 public slots:
     void NewClick();
     void OpenClick();
@@ -106,6 +119,25 @@ public slots:
     void ReplaceClick();
     void N96Click(); // "Очистка"
 
+    // "Словари"
+    void N39Click();
+    void N40Click();
+    void N41Click();
+    void N43Click();
+    void N45Click();
+    void N47Click();
+    // "Статистика"
+    void N62Click();
+    void N66Click();
+    void N64Click();
+    void N63Click();
+    void N65Click();
+    // "Дополнительно"
+    void N34Click();
+    void N70Click();
+    void N114Click();
+    void N116Click();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -118,6 +150,13 @@ private:
     void createProcessingMenu(QMenu* menu);
     // The current tab's document as the processing commands and windows see it, loaded whole.
     ::scribe::DocumentAccess& documentAccess();
+    void createAnalysisWindows();
+    // The selection of the current document in CR LF form; "" without one.
+    QString selectionText();
+    void storeAnalysisText();
+    void sendDictionaryCommand(const QString& prefix, const QString& defaultWord);
+    // The caret timer's second half: follow the word under the caret.
+    void followCaretWord();
     QAction* makeAction(const QString& caption, const char* name, const QKeySequence& shortcut = QKeySequence());
 
     int slotOf(int tab) const { return TEXT_TABS.slot[size_t(tab)]; }
@@ -162,6 +201,14 @@ private:
     ::scribe::TFind* findWindow = nullptr;
     ::scribe::TReplace* replaceWindow = nullptr;
     ::scribe::TSymbols* symbolsWindow = nullptr;
+
+    HandOffTargets targets;
+    QString AnalysisText;
+    QString caretWord; // the word of the previous tick
+    std::unique_ptr<QVR_Word_Info> ownMorphology; // stands in when no dictionary was given
+    TStat* Stat = nullptr;
+    TPadezhi* Padezhi = nullptr;
+    TEditor_Info* EditorInfo = nullptr;
 
     QMenu* tabMenu = nullptr;
     QMenu* internalMenu = nullptr;

@@ -163,42 +163,39 @@ void TEditor::createMenus()
     connect(addTo(enc, makeAction(QStringLiteral("Преобразовать в UCS-2 Little Endian"), "UCSLittleEndian1")),
         &QAction::triggered, this, &TEditor::UCSLittleEndian1Click);
 
-    // ---- menus of commands still to come: present with captions and shortcuts, disabled ----
-    auto disabledMenu = [&](const QString& caption, std::initializer_list<std::pair<const char*, QKeySequence>> items,
-                            const char* prefix) {
-        QMenu* m = bar->addMenu(caption);
-        int n = 0;
-        for (const auto& [text, key] : items) {
-            const QByteArray name = QByteArray(prefix) + QByteArray::number(++n);
-            QAction* a = addTo(m, makeAction(QString::fromUtf8(text), name.constData(), key));
-            a->setEnabled(false);
-        }
-        return m;
+    auto command = [&](QMenu* m, const QString& caption, const char* name, void (TEditor::*handler)(),
+                       const QKeySequence& key = QKeySequence()) {
+        QAction* a = addTo(m, makeAction(caption, name, key));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
     };
-    disabledMenu(QStringLiteral("Словари"),
-        { { "Синонимы", QKeySequence(Qt::SHIFT | Qt::Key_F1) }, { "Антонимы", QKeySequence(Qt::SHIFT | Qt::Key_F2) },
-            { "Паронимы", QKeySequence(Qt::SHIFT | Qt::Key_F3) },
-            { "Аббревиатуры и сокращения", QKeySequence(Qt::SHIFT | Qt::Key_F4) },
-            { "Русско-английский", QKeySequence(Qt::SHIFT | Qt::Key_F5) },
-            { "Толковый", QKeySequence(Qt::SHIFT | Qt::Key_F6) } },
-        "Dictionary");
+    QMenu* dictionaries = bar->addMenu(QStringLiteral("Словари"));
+    command(dictionaries, QStringLiteral("Синонимы"), "N39", &TEditor::N39Click, QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    command(dictionaries, QStringLiteral("Антонимы"), "N40", &TEditor::N40Click, QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    command(dictionaries, QStringLiteral("Паронимы"), "N41", &TEditor::N41Click, QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    command(dictionaries, QStringLiteral("Аббревиатуры и сокращения"), "N43", &TEditor::N43Click,
+        QKeySequence(Qt::SHIFT | Qt::Key_F4));
+    command(dictionaries, QStringLiteral("Русско-английский"), "N45", &TEditor::N45Click,
+        QKeySequence(Qt::SHIFT | Qt::Key_F5));
+    command(dictionaries, QStringLiteral("Толковый"), "N47", &TEditor::N47Click, QKeySequence(Qt::SHIFT | Qt::Key_F6));
 
     createProcessingMenu(bar->addMenu(QStringLiteral("Обработка")));
 
-    auto off = [this](QMenu* m, const char* text, const char* name) {
-        QAction* a = addTo(m, makeAction(QString::fromUtf8(text), name));
-        a->setEnabled(false);
-    };
-    disabledMenu(QStringLiteral("Статистика"),
-        { { "Символы", {} }, { "Слова", {} }, { "Строки", {} }, { "Биграммы", {} }, { "Триграммы", {} } },
-        "Statistics");
+    QMenu* statistics = bar->addMenu(QStringLiteral("Статистика"));
+    command(statistics, QStringLiteral("Символы"), "N62", &TEditor::N62Click);
+    command(statistics, QStringLiteral("Слова"), "N66", &TEditor::N66Click);
+    command(statistics, QStringLiteral("Строки"), "N64", &TEditor::N64Click);
+    command(statistics, QStringLiteral("Биграммы"), "N63", &TEditor::N63Click);
+    command(statistics, QStringLiteral("Триграммы"), "N65", &TEditor::N65Click);
+
     QMenu* extra = bar->addMenu(QStringLiteral("Дополнительно"));
-    off(extra, "Морфология", "N34");
-    off(extra, "Просклонять по падежам", "N70");
-    off(extra, "Визуализация в RTF", "N36");
-    off(extra, "Визуализация в HTML", "HTML1");
-    off(extra, "Тематический фильтр", "N114");
-    off(extra, "Лексорама", "N116");
+    command(extra, QStringLiteral("Морфология"), "N34", &TEditor::N34Click);
+    command(extra, QStringLiteral("Просклонять по падежам"), "N70", &TEditor::N70Click);
+    // The visualiser's commands are wired where the visualiser is built.
+    for (const auto& [text, name] : { std::pair { "Визуализация в RTF", "N36" }, { "Визуализация в HTML", "HTML1" } })
+        addTo(extra, makeAction(QString::fromUtf8(text), name))->setEnabled(false);
+    command(extra, QStringLiteral("Тематический фильтр"), "N114", &TEditor::N114Click);
+    command(extra, QStringLiteral("Лексорама"), "N116", &TEditor::N116Click);
     QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
     connect(
         addTo(help, makeAction(QStringLiteral("Справка"), "Help1")), &QAction::triggered, this, &TEditor::HelpClick);
@@ -255,18 +252,18 @@ void TEditor::createToolBar()
     tools->addSeparator();
     button("Font", Glyph::Font);
     tools->addSeparator();
-    button("Dictionary1", Glyph::Dictionary, QStringLiteral("С"));
-    button("Dictionary2", Glyph::Dictionary, QStringLiteral("А"));
-    button("Dictionary3", Glyph::Dictionary, QStringLiteral("П"));
-    button("Dictionary4", Glyph::Dictionary, QStringLiteral("Аб"));
-    button("Dictionary5", Glyph::Dictionary, QStringLiteral("En"));
-    button("Dictionary6", Glyph::Dictionary, QStringLiteral("Т"));
+    button("N39", Glyph::Dictionary, QStringLiteral("С"));
+    button("N40", Glyph::Dictionary, QStringLiteral("А"));
+    button("N41", Glyph::Dictionary, QStringLiteral("П"));
+    button("N43", Glyph::Dictionary, QStringLiteral("Аб"));
+    button("N45", Glyph::Dictionary, QStringLiteral("En"));
+    button("N47", Glyph::Dictionary, QStringLiteral("Т"));
     tools->addSeparator();
-    button("Statistics1", Glyph::Statistics, QStringLiteral("с"));
-    button("Statistics2", Glyph::Statistics, QStringLiteral("сл"));
-    button("Statistics3", Glyph::Statistics, QStringLiteral("стр"));
-    button("Statistics4", Glyph::Statistics, QStringLiteral("2"));
-    button("Statistics5", Glyph::Statistics, QStringLiteral("3"));
+    button("N62", Glyph::Statistics, QStringLiteral("с"));
+    button("N66", Glyph::Statistics, QStringLiteral("сл"));
+    button("N64", Glyph::Statistics, QStringLiteral("стр"));
+    button("N63", Glyph::Statistics, QStringLiteral("2"));
+    button("N65", Glyph::Statistics, QStringLiteral("3"));
     tools->addSeparator();
     button("N34", Glyph::Morphology);
     button("N70", Glyph::Declension);

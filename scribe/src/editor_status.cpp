@@ -46,6 +46,8 @@ void TEditor::Timer1Timer()
         selected += lastLine - firstLine;
     }
     panels->setText(5, selected >= 1 ? QStringLiteral("Выделение: %1").arg(selected) : QString());
+
+    followCaretWord();
 }
 
 } // namespace qvr::scribe

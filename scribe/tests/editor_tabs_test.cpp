@@ -35,7 +35,7 @@ TEST_F(EditorTest, StartsWithOneNewUtf8Document)
         ASSERT_FALSE(editor->memo(s)->isVisible()) << s;
 }
 
-TEST_F(EditorTest, LaterMenusAreThereButDisabled)
+TEST_F(EditorTest, DictionaryStatisticsAndExtraItemsHaveTheirCaptionsAndShortcuts)
 {
     struct Item {
         const char* name;
@@ -43,9 +43,13 @@ TEST_F(EditorTest, LaterMenusAreThereButDisabled)
         QKeySequence key;
     };
     const Item items[] = {
-        { "Dictionary1", "Синонимы", QKeySequence(Qt::SHIFT | Qt::Key_F1) },
-        { "Dictionary6", "Толковый", QKeySequence(Qt::SHIFT | Qt::Key_F6) },
-        { "Statistics5", "Триграммы", {} },
+        { "N39", "Синонимы", QKeySequence(Qt::SHIFT | Qt::Key_F1) },
+        { "N43", "Аббревиатуры и сокращения", QKeySequence(Qt::SHIFT | Qt::Key_F4) },
+        { "N47", "Толковый", QKeySequence(Qt::SHIFT | Qt::Key_F6) },
+        { "N66", "Слова", {} },
+        { "N65", "Триграммы", {} },
+        { "N34", "Морфология", {} },
+        { "N114", "Тематический фильтр", {} },
         { "N116", "Лексорама", {} },
     };
     for (const Item& item : items) {
@@ -53,9 +57,8 @@ TEST_F(EditorTest, LaterMenusAreThereButDisabled)
         ASSERT_NE(a, nullptr) << item.name;
         EXPECT_EQ(a->text(), QString::fromUtf8(item.caption));
         EXPECT_EQ(a->shortcut(), item.key) << item.name;
-        EXPECT_FALSE(a->isEnabled()) << item.name;
+        EXPECT_TRUE(a->isEnabled()) << item.name;
     }
-    EXPECT_TRUE(editor->action("New")->isEnabled());
 }
 
 TEST_F(EditorTest, OpeningAnOpenFileOnlySwitchesToIt)
