@@ -5,6 +5,8 @@
 #include "QVR_Word_Info.h"
 #include "TEditor_Info.h"
 #include "TPadezhi.h"
+#include "QVR_Lexicon.h"
+#include "TNice_Text.h"
 #include "TStat.h"
 #include "frame/AboutBox.h"
 #include "frame/ProgramFrame.h"
@@ -99,6 +101,8 @@ TEditor::~TEditor()
     delete Stat;
     delete Padezhi;
     delete EditorInfo;
+    // Waits for a running rendering, which reads the dictionaries.
+    delete NiceText;
 }
 
 void TEditor::HelpClick() { Frame::OpenHelpPage(); }

@@ -23,6 +23,7 @@ class QVR_Word_Info;
 class TEditor_Info;
 class TPadezhi;
 class TStat;
+class TNice_Text;
 
 namespace Frame {
 class ProgramFrame;
@@ -75,6 +76,8 @@ public:
     TStat* statWindow() const { return Stat; }
     TPadezhi* padezhiWindow() const { return Padezhi; }
     TEditor_Info* infoWindow() const { return EditorInfo; }
+    // The visualiser, made on its first use (its browser is heavy to start); null until then.
+    TNice_Text* visualWindow() const { return NiceText; }
 
 public slots:
     void NewClick();
@@ -137,6 +140,8 @@ public slots:
     void N70Click();
     void N114Click();
     void N116Click();
+    void N36Click(); // "Визуализация в RTF"
+    void HTML1Click(); // "Визуализация в HTML"
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,6 +159,7 @@ private:
     // The selection of the current document in CR LF form; "" without one.
     QString selectionText();
     void storeAnalysisText();
+    TNice_Text* visualiser();
     void sendDictionaryCommand(const QString& prefix, const QString& defaultWord);
     // The caret timer's second half: follow the word under the caret.
     void followCaretWord();
@@ -209,6 +215,8 @@ private:
     TStat* Stat = nullptr;
     TPadezhi* Padezhi = nullptr;
     TEditor_Info* EditorInfo = nullptr;
+    TNice_Text* NiceText = nullptr;
+    std::unique_ptr<QVR_Lexicon> ownLexicon; // the visualiser's dictionaries when none were given
 
     QMenu* tabMenu = nullptr;
     QMenu* internalMenu = nullptr;

@@ -191,9 +191,8 @@ void TEditor::createMenus()
     QMenu* extra = bar->addMenu(QStringLiteral("Дополнительно"));
     command(extra, QStringLiteral("Морфология"), "N34", &TEditor::N34Click);
     command(extra, QStringLiteral("Просклонять по падежам"), "N70", &TEditor::N70Click);
-    // The visualiser's commands are wired where the visualiser is built.
-    for (const auto& [text, name] : { std::pair { "Визуализация в RTF", "N36" }, { "Визуализация в HTML", "HTML1" } })
-        addTo(extra, makeAction(QString::fromUtf8(text), name))->setEnabled(false);
+    command(extra, QStringLiteral("Визуализация в RTF"), "N36", &TEditor::N36Click);
+    command(extra, QStringLiteral("Визуализация в HTML"), "HTML1", &TEditor::HTML1Click);
     command(extra, QStringLiteral("Тематический фильтр"), "N114", &TEditor::N114Click);
     command(extra, QStringLiteral("Лексорама"), "N116", &TEditor::N116Click);
     QMenu* help = bar->addMenu(QStringLiteral("Помощь"));

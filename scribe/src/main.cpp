@@ -2,11 +2,14 @@
 #include "editor.h"
 #include "frame/ProgramFrame.h"
 #include "startup.h"
+#include "WebEngineSetup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // The visualiser's browser needs this before the application object exists.
+    Visual::PrepareWebEngine();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QVR_Scribe"));
     Frame::ProgramFrame frame(Frame::Program::Scribe);

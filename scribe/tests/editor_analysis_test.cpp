@@ -113,14 +113,6 @@ TEST_F(AnalysisTest, MorphologyListsTheTextAndDeclensionOpensEmpty)
     EXPECT_TRUE(editor->padezhiWindow()->edit1()->text().isEmpty());
 }
 
-TEST_F(EditorTest, VisualiserItemsWaitForTheVisualiser)
-{
-    for (const char* name : { "N36", "HTML1" }) {
-        ASSERT_NE(editor->action(name), nullptr) << name;
-        EXPECT_FALSE(editor->action(name)->isEnabled()) << name;
-    }
-}
-
 // The editor with the sample dictionaries of data/.
 class AnalysisWithDictionaryTest : public AnalysisTest {
 protected:
