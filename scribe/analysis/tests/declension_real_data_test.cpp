@@ -1,0 +1,81 @@
+// The declension tables over the real morphology of the built data directory (skipped when it has
+// not been built: cmake --build build --target lexorama_data).
+
+#include "QVR_Word_Info.h"
+#include "declension_tables.h"
+
+#include "qt_printers.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using qvr::analysis::DeclensionTables;
+using qvr::analysis::fillDeclensionTables;
+
+namespace {
+
+enum Row { Nominative = 1, Genitive, Dative, Accusative, Instrumental, Prepositional };
+enum Column { Masculine = 1, Feminine, Neuter, Plural };
+enum Tense { Present = 4, Past, Future };
+enum Person { I = 1, You, He, She, It };
+
+class RealDeclension : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        const QString dir = QStringLiteral(LEXORAMA_DATA_DIR);
+        if (!QFileInfo::exists(dir + QStringLiteral("/init_pads.list")))
+            return;
+        morphology = new QVR_Word_Info;
+        if (morphology->Load(dir) != 0) {
+            delete morphology;
+            morphology = nullptr;
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete morphology;
+        morphology = nullptr;
+    }
+    void SetUp() override
+    {
+        if (!morphology)
+            GTEST_SKIP() << "the real data directory is not built";
+    }
+    void fill(const char* text) { fillDeclensionTables(*morphology, U(text), tables); }
+    const QString& d(int row, int column) const { return tables.declension[row][column]; }
+    const QString& v(int row, int column) const { return tables.conjugation[row][column]; }
+
+    static QVR_Word_Info* morphology;
+    DeclensionTables tables;
+};
+
+QVR_Word_Info* RealDeclension::morphology = nullptr;
+
+} // namespace
+
+TEST_F(RealDeclension, PhraseOfAdjectiveAndNoun)
+{
+    fill("новый дом");
+    // A cell gathers every form its labels fit, so the second genitive ("из дому") follows.
+    EXPECT_TRUE(d(Genitive, Masculine).startsWith(U("нового дома дому"))) << d(Genitive, Masculine).toStdString();
+    EXPECT_TRUE(d(Instrumental, Masculine).startsWith(U("новым домом"))) << d(Instrumental, Masculine).toStdString();
+    EXPECT_TRUE(d(Prepositional, Masculine).startsWith(U("новом доме"))) << d(Prepositional, Masculine).toStdString();
+    EXPECT_TRUE(d(Genitive, Plural).startsWith(U("новых домов"))) << d(Genitive, Plural).toStdString();
+}
+
+TEST_F(RealDeclension, PresentTenseThirdPerson)
+{
+    fill("читает");
+    for (int person : { He, She, It })
+        EXPECT_EQ(v(person, Present), U("читает")) << person;
+    EXPECT_EQ(v(I, Present), U("читаю"));
+}
+
+TEST_F(RealDeclension, MasculinePast)
+{
+    fill("читал");
+    for (int person : { I, You, He })
+        EXPECT_EQ(v(person, Past), U("читал")) << person;
+    EXPECT_EQ(v(She, Past), U("читала"));
+}
