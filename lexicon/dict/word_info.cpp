@@ -15,24 +15,6 @@ constexpr qsizetype kStackWord = 64;
 
 const QChar kTab = QLatin1Char('\t');
 
-// The part-of-speech names in code order 1…10.
-const std::array<QString, 10>& partNames()
-{
-    static const std::array<QString, 10> names = {
-        QStringLiteral("существительное"),
-        QStringLiteral("прилагательное"),
-        QStringLiteral("глагол"),
-        QStringLiteral("местоимение"),
-        QStringLiteral("союз"),
-        QStringLiteral("частица"),
-        QStringLiteral("междометие"),
-        QStringLiteral("числительное"),
-        QStringLiteral("наречие"),
-        QStringLiteral("предлог"),
-    };
-    return names;
-}
-
 int toNumber(const QString& s)
 {
     bool ok = false;
@@ -205,9 +187,9 @@ int QVR_Word_Info::Load(const QString& directory)
     partCodes.reserve(lines.size());
     for (const QString& line : std::as_const(lines)) {
         int code = 0;
-        for (int k = 0; k < 10 && code == 0; ++k) {
-            if (line.contains(partNames()[size_t(k)]))
-                code = k + 1;
+        for (int k = 1; k <= 10 && code == 0; ++k) {
+            if (line.contains(PartTranslate(k)))
+                code = k;
         }
         partCodes.append(code);
     }
