@@ -91,13 +91,14 @@ def main(argv):
             problem("init_pads.list:%d: %d описаний на %d окончаний" % (i + 1, len(descriptions), len(endings)))
             continue
         # The forms and descriptions of the source paradigm, for each source stem this entry may
-        # come from (its own stem, its ё-spelling, or an empty stem split by first letter).
+        # come from: its own stem or ё-spelling, or a shorter one (an empty stem split by first
+        # letter; a full word split from the abbreviated forms of its lexeme, дом from д).
         p = source.paradigms[c]
         n = len(p) // 3
         allowed = {}
-        candidates = set(by_stem.get((c, stem), ()))
-        if "" in stems_by_paradigm.get(c, ()):
-            candidates.add("")
+        candidates = set()
+        for length in range(len(stem) + 1):
+            candidates.update(by_stem.get((c, stem[:length]), ()))
         for s0 in candidates:
             for k in range(n):
                 if morphology.PREFIXES[p[2 * n + k]]:

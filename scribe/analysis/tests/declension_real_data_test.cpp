@@ -57,11 +57,15 @@ QVR_Word_Info* RealDeclension::morphology = nullptr;
 TEST_F(RealDeclension, PhraseOfAdjectiveAndNoun)
 {
     fill("новый дом");
-    // A cell gathers every form its labels fit, so the second genitive ("из дому") follows.
-    EXPECT_TRUE(d(Genitive, Masculine).startsWith(U("нового дома дому"))) << d(Genitive, Masculine).toStdString();
-    EXPECT_TRUE(d(Instrumental, Masculine).startsWith(U("новым домом"))) << d(Instrumental, Masculine).toStdString();
-    EXPECT_TRUE(d(Prepositional, Masculine).startsWith(U("новом доме"))) << d(Prepositional, Masculine).toStdString();
-    EXPECT_TRUE(d(Genitive, Plural).startsWith(U("новых домов"))) << d(Genitive, Plural).toStdString();
+    // A cell gathers every form its labels fit, so the second genitive ("из дому") and the second
+    // locative ("в дому") follow; the abbreviation "д" of the same source lexeme is in none.
+    EXPECT_EQ(d(Nominative, Masculine), U("новый дом"));
+    EXPECT_EQ(d(Genitive, Masculine), U("нового дома дому"));
+    EXPECT_EQ(d(Dative, Masculine), U("новому дому"));
+    EXPECT_EQ(d(Instrumental, Masculine), U("новым домом"));
+    EXPECT_EQ(d(Prepositional, Masculine), U("новом доме дому"));
+    EXPECT_EQ(d(Nominative, Plural), U("новые дома"));
+    EXPECT_EQ(d(Genitive, Plural), U("новых домов"));
 }
 
 TEST_F(RealDeclension, PresentTenseThirdPerson)

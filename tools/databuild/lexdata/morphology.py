@@ -4,6 +4,7 @@ A source lexeme is a stem shared by all forms of a pymorphy2 paradigm (prefix + 
 The suite's model has no prefixes and at most 100 endings per paradigm, so forms with a prefix
 ("наи" superlatives, "по" comparatives) are dropped and a lexeme is split into entries that keep
 its stem: the verb core, each participle, the superlatives; the rest stays one entry.
+Abbreviated forms kept inside a full word's lexeme (д for дом) become entries of their own.
 """
 
 import json
@@ -131,7 +132,7 @@ def read_lexemes(dicts_dir, jobs=4):
     return [x for part in parts for x in part]
 
 
-KIND_RANK = {"core": 0, "verb": 0, "superlative": 1, "participle": 2}
+KIND_RANK = {"core": 0, "verb": 0, "superlative": 1, "participle": 2, "abbreviation": 3}
 PROPER_NAMES = {"Name", "Surn", "Patr", "Geox"}
 PROPER_RANK = 100
 
@@ -189,6 +190,11 @@ class Converter:
         # Among entries of one stem, common words come before proper names (машина before the
         # surname Машин), so that the first analysis of "машины" is the common one.
         proper = PROPER_RANK if PROPER_NAMES & first else 0
+        # A lexeme that is an abbreviation throughout (ООН) stays as it is; one whose full word
+        # also has abbreviated forms (дом with д) would otherwise share the stem "Д" with them
+        # and show "д" in every cell of its declension. A lexeme without a stem (быть with е) is
+        # split by first letter anyway, and its abbreviations stay with the forms of that letter.
+        split_abbr = "Abbr" not in first and bool(stem)
         groups = {}
         order = []
         for word, tag, prefix in forms:
@@ -198,22 +204,39 @@ class Converter:
             key = info[0]
             if key[0] == "participle" and key[1:] in DROPPED_PARTICIPLES:
                 continue
+            if split_abbr and "Abbr" in info[4]:
+                key = ("abbreviation",) + key
             if key not in groups:
                 groups[key] = []
                 order.append(key)
             groups[key].append((word, info))
+        full_keys = [k for k in order if k[0] != "abbreviation"]
+        if split_abbr and full_keys and len(full_keys) < len(order):
+            # The full word keeps the common beginning of its own forms as stem; each
+            # abbreviation entry starts with the full word's initial form, so that "д" is
+            # reduced to "дом" (an entry's initial form is its first form).
+            stem = os.path.commonprefix([w for k in full_keys for w, _ in groups[k]])
+            head = groups[full_keys[0]][0]
+            for k in order:
+                if k[0] == "abbreviation":
+                    groups[k].insert(0, head)
         result = []
         for key in order:
             group = groups[key]
             # Participles and superlatives are named by their masculine singular nominative.
-            for i, (_, info) in enumerate(group):
+            for i, (_, info) in enumerate(group if key[0] != "abbreviation" else ()):
                 if info[3]:
                     if i:
                         group.insert(0, group.pop(i))
                     break
             part = "verb" if key[0] == "verb" else group[0][1][2]
-            if stem:
-                pieces = [(stem, group)]
+            if key[0] == "abbreviation":
+                part = "verb" if key[1] == "verb" else part
+                group_stem = os.path.commonprefix([w for w, _ in group])
+            else:
+                group_stem = stem
+            if group_stem:
+                pieces = [(group_stem, group)]
             else:
                 # An empty stem is never looked up (look-ups try stems of one letter or more), so
                 # suppletive lexemes (я/меня, человек/люди) are split by their first letter.

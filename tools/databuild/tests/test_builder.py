@@ -67,6 +67,44 @@ class MorphologyConversion(unittest.TestCase):
         stems = [e.stem for e in morphology.Converter(source).entries(0, "ещё")]
         self.assertEqual(stems, ["ЕЩЁ", "ЕЩЕ"])
 
+    def test_abbreviated_forms_become_their_own_entry(self):
+        # As OpenCorpora keeps дом: the full forms, then "д" tagged Abbr in the same lexeme.
+        suffixes = ["ом", "ома", "ому", ""]
+        tags = [
+            "NOUN,inan,masc sing,nomn",
+            "NOUN,inan,masc sing,gent",
+            "NOUN,inan,masc sing,datv",
+            "NOUN,inan,masc,Abbr sing,nomn",
+            "NOUN,inan,masc,Abbr sing,gent",
+        ]
+        source = fake_source([([0, 1, 2, 3, 3], [0, 1, 2, 3, 4], [0, 0, 0, 0, 0])], suffixes, tags)
+        entries = morphology.Converter(source).entries(0, "дом")
+        self.assertEqual([(e.stem, e.endings, e.part) for e in entries], [("ДОМ", ["", "А", "У"], "noun"), ("Д", ["ОМ", "", ""], "noun")])
+        full, abbr = entries
+        self.assertLess(full.rank, abbr.rank)
+        # "д" keeps the case of its source tag: nominative, then genitive.
+        self.assertEqual(abbr.descriptions, [full.descriptions[0], full.descriptions[0], full.descriptions[1]])
+        rows = [(e.stem, e.rank, 0, e.endings, e.descriptions, e.part, e.source) for e in entries]
+        rows.sort(key=lambda r: (r[0], r[1], r[2]))
+        lemmatizer = Lemmatizer(rows)
+        self.assertEqual(lemmatizer.initial_form("д"), "ДОМ")
+        self.assertEqual(lemmatizer.initial_form("дому"), "ДОМ")
+
+        # A lexeme that is an abbreviation in every form stays one entry with its own stem.
+        source = fake_source([([0, 1], [0, 1], [0, 0])], ["", "а"], ["NOUN,inan,masc,Abbr sing,nomn", "NOUN,inan,masc,Abbr sing,gent"])
+        entries = morphology.Converter(source).entries(0, "вуз")
+        self.assertEqual([(e.stem, e.endings) for e in entries], [("ВУЗ", ["", "А"])])
+
+        # Without a stem (быть, есть and the abbreviation е) the split by first letter keeps е
+        # with есть, so that "е" still reduces to "есть" and no second entry of быть appears.
+        source = fake_source(
+            [([0, 1, 2], [0, 1, 2], [0, 0, 0])],
+            ["быть", "есть", "е"],
+            ["INFN,impf,intr", "VERB,impf,intr sing,3per,pres,indc", "VERB,impf,intr,Abbr sing,3per,pres,indc"],
+        )
+        entries = morphology.Converter(source).entries(0, "быть")
+        self.assertEqual([(e.stem, e.endings) for e in entries], [("БЫТЬ", [""]), ("Е", ["СТЬ", ""])])
+
     def test_empty_stem_is_split_by_first_letter(self):
         source = fake_source(
             [([0, 1, 2], [0, 1, 2], [0, 0, 0])], ["я", "меня", "мне"], ["NPRO,1per sing,nomn", "NPRO,1per sing,gent", "NPRO,1per sing,datv"]
