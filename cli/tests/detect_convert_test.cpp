@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "qt_printers.h"
+#include "run_command.h"
 
 #include <QFile>
 #include <QProcess>
@@ -11,41 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 namespace {
 
-struct Outcome {
-    int code;
-    QByteArray out;
-    QString err;
-};
-
-QByteArray slurp(std::FILE* f)
-{
-    std::rewind(f);
-    QByteArray data;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        data.append(buffer, static_cast<qsizetype>(n));
-    return data;
-}
+using Outcome = CommandOutcome;
 
 Outcome run(
     int (*command)(const QStringList&, const qvr::cli::Io&), const QStringList& args, const QByteArray& input = {})
 {
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::fwrite(input.constData(), 1, static_cast<size_t>(input.size()), in);
-    std::rewind(in);
-    const int code = command(args, { in, out, err });
-    Outcome r { code, slurp(out), QString::fromUtf8(slurp(err)) };
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    return r;
+    return runCommand(command, args, input);
 }
 
 QString golden(const char* name)

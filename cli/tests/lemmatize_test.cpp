@@ -2,14 +2,13 @@
 
 #include "commands.h"
 #include "qt_printers.h"
+#include "run_command.h"
 
 #include <QDir>
 #include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -19,30 +18,10 @@ struct Outcome {
     QString err;
 };
 
-QString slurp(std::FILE* f)
-{
-    std::rewind(f);
-    QByteArray data;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        data.append(buffer, static_cast<qsizetype>(n));
-    return QString::fromUtf8(data);
-}
-
 Outcome lemmatize(const QByteArray& input, const QStringList& args)
 {
-    std::FILE* in = std::tmpfile();
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    std::fwrite(input.constData(), 1, static_cast<size_t>(input.size()), in);
-    std::rewind(in);
-    const int code = qvr::cli::runLemmatize(args, { in, out, err });
-    Outcome r { code, slurp(out), slurp(err) };
-    std::fclose(in);
-    std::fclose(out);
-    std::fclose(err);
-    return r;
+    const CommandOutcome r = runCommand(qvr::cli::runLemmatize, args, input);
+    return { r.code, QString::fromUtf8(r.out), r.err };
 }
 
 const QString kSampleData = QStringLiteral(LEXORAMA_SOURCE_DIR "/data");
