@@ -12,16 +12,6 @@ Text2HTML::Text2HTML(const QVR_Lexicon* lexicon, const QString& dataDirectory, Q
 
 Text2HTML::~Text2HTML() { stopAndWait(); }
 
-bool Text2HTML::Start(const QString& text, const Visual::Options& options)
-{
-    if (!claim())
-        return false;
-    text_ = text;
-    options_ = options;
-    signalStart();
-    return true;
-}
-
 void Text2HTML::job()
 {
     const Visual::RunHooks hooks = relayToWindow(callbacks_);

@@ -26,8 +26,6 @@ public:
     ~Text2HTML() override;
 
     void setCallbacks(const Callbacks& callbacks) { callbacks_ = callbacks; }
-    // False (and nothing starts) while a run is in progress.
-    bool Start(const QString& text, const Visual::Options& options);
 
     QString outputPath() const { return outputPath_; }
     void setOutputPath(const QString& path) { outputPath_ = path; }
@@ -41,8 +39,6 @@ private:
     const QVR_Lexicon* lexicon_;
     QString dataDirectory_;
     QString outputPath_;
-    QString text_;
-    Visual::Options options_;
     Callbacks callbacks_;
     QVR_Word_Frequency frequency_;
     int pictureCounter_ = 1;

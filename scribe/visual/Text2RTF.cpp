@@ -9,16 +9,6 @@ Text2RTF::Text2RTF(const QVR_Lexicon* lexicon, const QString& dataDirectory, QOb
 
 Text2RTF::~Text2RTF() { stopAndWait(); }
 
-bool Text2RTF::Start(const QString& text, const Visual::Options& options)
-{
-    if (!claim())
-        return false;
-    text_ = text;
-    options_ = options;
-    signalStart();
-    return true;
-}
-
 void Text2RTF::job()
 {
     const Visual::RunHooks hooks = relayToWindow(callbacks_);

@@ -27,9 +27,6 @@ public:
     ~Text2RTF() override;
 
     void setCallbacks(const Callbacks& callbacks) { callbacks_ = callbacks; }
-    // text: the control's text in its CR LF form. False (and nothing starts) while a run is in
-    // progress.
-    bool Start(const QString& text, const Visual::Options& options);
 
 protected:
     void job() override;
@@ -37,8 +34,6 @@ protected:
 private:
     const QVR_Lexicon* lexicon_;
     QString dataDirectory_;
-    QString text_;
-    Visual::Options options_;
     Callbacks callbacks_;
     QVR_Word_Frequency frequency_;
 };

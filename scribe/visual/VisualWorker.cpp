@@ -15,6 +15,16 @@ VisualWorker::VisualWorker(QObject* window)
 
 VisualWorker::~VisualWorker() { stopAndWait(); }
 
+bool VisualWorker::Start(const QString& text, const Options& options)
+{
+    if (!claim())
+        return false;
+    text_ = text;
+    options_ = options;
+    signalStart();
+    return true;
+}
+
 RunHooks VisualWorker::relayToWindow(const WindowSteps& steps)
 {
     RunHooks hooks;

@@ -5,6 +5,7 @@
 // waits for that step to finish.
 
 #include "ColourTable.h"
+#include "VisualOptions.h"
 
 #include <QList>
 #include <QPointer>
@@ -32,6 +33,9 @@ public:
     ~VisualWorker() override;
 
     bool busy() const { return busy_.load(); }
+    // Takes the text and options of one run and starts it; false (and nothing starts) while a run
+    // is in progress.
+    bool Start(const QString& text, const Options& options);
 
 protected:
     // False while a job is in progress; otherwise the caller owns the input until signalStart().
@@ -49,6 +53,10 @@ protected:
     void stopAndWait();
 
     virtual void job() = 0;
+
+    // The input of the run in progress; a job clears the text when it has read it.
+    QString text_;
+    Options options_;
 
 private:
     void run() override;
