@@ -2,6 +2,7 @@
 // not been built: cmake --build build --target lexorama_data).
 
 #include "QVR_Word_Info.h"
+#include "declension_cells.h"
 #include "declension_tables.h"
 
 #include "qt_printers.h"
@@ -12,12 +13,9 @@
 using qvr::analysis::DeclensionTables;
 using qvr::analysis::fillDeclensionTables;
 
-namespace {
+using namespace declension_cells;
 
-enum Row { Nominative = 1, Genitive, Dative, Accusative, Instrumental, Prepositional };
-enum Column { Masculine = 1, Feminine, Neuter, Plural };
-enum Tense { Present = 4, Past, Future };
-enum Person { I = 1, You, He, She, It };
+namespace {
 
 class RealDeclension : public testing::Test {
 protected:

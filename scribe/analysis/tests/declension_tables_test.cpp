@@ -1,3 +1,4 @@
+#include "declension_cells.h"
 #include "declension_tables.h"
 #include "morphology_fixture.h"
 
@@ -8,11 +9,9 @@
 using qvr::analysis::DeclensionTables;
 using qvr::analysis::fillDeclensionTables;
 
-namespace {
+using namespace declension_cells;
 
-enum Row { Nominative = 1, Genitive, Dative, Accusative, Instrumental, Prepositional };
-enum Column { Masculine = 1, Feminine, Neuter, Plural };
-enum Tense { Present = 4, Past, Future };
+namespace {
 
 class Declension : public testing::Test {
 protected:
