@@ -2,7 +2,7 @@
 // the ending index, over the real data directory. Run build/bin/lemmatize_bench after
 // `cmake --build build --target lexorama_data`.
 
-#include "ending_guesser.h"
+#include "guessers.h"
 #include "lemmatizer.h"
 #include "prose.h"
 
@@ -62,10 +62,10 @@ void lemmatizeAll(benchmark::State& state, bool guess)
         state.SkipWithError("no data directory or no prose: build lexorama_data, install fortunes-ru");
         return;
     }
-    qvr::cli::EndingGuesser guesser;
+    qvr::cli::Guessers guessers;
     if (guess)
-        guesser.build(*m);
-    const qvr::cli::Lemmatizer lemmatizer(*m, guess ? &guesser : nullptr);
+        guessers.build(*m, dataDirectory());
+    const qvr::cli::Lemmatizer lemmatizer(*m, guess ? &guessers.every : nullptr, guess ? &guessers.names : nullptr);
     QString form;
     qint64 found = 0;
     for (auto _ : state) {
@@ -90,13 +90,15 @@ void BM_BuildEndingIndex(benchmark::State& state)
         state.SkipWithError("no data directory: build the lexorama_data target first");
         return;
     }
-    size_t suffixes = 0;
+    size_t suffixes = 0, nameSuffixes = 0;
     for (auto _ : state) {
-        qvr::cli::EndingGuesser guesser;
-        guesser.build(*m);
-        suffixes = guesser.indexedSuffixes();
+        qvr::cli::Guessers guessers;
+        guessers.build(*m, dataDirectory());
+        suffixes = guessers.every.indexedSuffixes();
+        nameSuffixes = guessers.names.indexedSuffixes();
     }
     state.counters["suffixes"] = double(suffixes);
+    state.counters["name_suffixes"] = double(nameSuffixes);
 }
 BENCHMARK(BM_BuildEndingIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -1,5 +1,5 @@
 #include "commands.h"
-#include "ending_guesser.h"
+#include "guessers.h"
 #include "lemmatizer.h"
 
 #include "QVR_Word_Info.h"
@@ -41,14 +41,16 @@ int runLemmatize(const QStringList& args, const Io& io)
 {
     QString dataDirectory = defaultDataDirectory();
     bool stats = false;
-    bool guess = false;
+    bool guess = true;
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--data") && i + 1 < args.size()) {
             dataDirectory = args[++i];
         } else if (args[i] == QLatin1String("--stats")) {
             stats = true;
         } else if (args[i] == QLatin1String("--guess")) {
-            guess = true;
+            guess = true; // the default; still accepted
+        } else if (args[i] == QLatin1String("--no-guess")) {
+            guess = false;
         } else {
             print(io.err, QStringLiteral("qvr lemmatize: непонятный аргумент «%1»\n").arg(args[i]));
             return 2;
@@ -67,13 +69,12 @@ int runLemmatize(const QStringList& args, const Io& io)
         return 1;
     }
     const qint64 loadMs = timer.elapsed();
-    // The ending index costs a fraction of a second, so only the users who want guesses pay it.
     timer.restart();
-    EndingGuesser guesser;
+    Guessers guessers;
     if (guess)
-        guesser.build(morphology);
+        guessers.build(morphology, dataDirectory);
     const qint64 indexMs = timer.elapsed();
-    const Lemmatizer lemmatizer(morphology, guess ? &guesser : nullptr);
+    const Lemmatizer lemmatizer(morphology, guess ? &guessers.every : nullptr, guess ? &guessers.names : nullptr);
 
     const QByteArray input = readAll(io.in);
     timer.restart();

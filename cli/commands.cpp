@@ -9,7 +9,7 @@ const QList<Command>& commands()
 {
     static const QList<Command> table {
         { "help", "[команда]", "список команд или справка по одной команде", runHelp },
-        { "lemmatize", "[--data КАТАЛОГ] [--guess] [--stats]",
+        { "lemmatize", "[--data КАТАЛОГ] [--no-guess] [--stats]",
             "по слову в строке из стандартного ввода выводит «слово<TAB>начальная форма»", runLemmatize },
         { "detect", "ФАЙЛ…", "кодировка файла, как её называет строка состояния редактора", runDetect },
         { "convert", "[--from КОДИРОВКА] --to КОДИРОВКА", "перекодирует стандартный ввод в стандартный вывод",

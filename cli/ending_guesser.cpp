@@ -52,6 +52,11 @@ namespace {
             && m.endingsStart.at(p) + m.endingsCount.at(p) <= m.endings.size();
     }
 
+    bool marked(const std::vector<bool>* marks, int entry, bool otherwise)
+    {
+        return marks && size_t(entry) < marks->size() ? (*marks)[size_t(entry)] : otherwise;
+    }
+
 } // namespace
 
 void EndingGuesser::build(const QVR_Word_Info& m, const std::vector<bool>* excluded)
@@ -177,17 +182,26 @@ void EndingGuesser::build(const QVR_Word_Info& m, const std::vector<bool>* exclu
     }
 
     std::sort(votes.begin(), votes.end(), [](const Vote& a, const Vote& b) { return a.key < b.key; });
+    // A transform keeps a word ending in suffix as it is when what it cuts is what it appends.
+    const auto keepsWord = [this](std::uint64_t suffix, std::uint32_t transform) {
+        const int cut = m_cuts[transform];
+        const QString& add = m_adds[transform];
+        return add.size() == cut && (cut == 0 || (suffix & ((std::uint64_t(1) << (6 * cut)) - 1)) == pack(add));
+    };
     size_t i = 0;
     while (i < votes.size()) {
         const std::uint64_t suffix = votes[i].key >> kTransformBits;
-        Rule best { 0, 0 };
+        Rule best { 0, 0, 0 };
         while (i < votes.size() && votes[i].key >> kTransformBits == suffix) {
             const std::uint64_t key = votes[i].key;
             std::uint32_t sum = 0;
             while (i < votes.size() && votes[i].key == key)
                 sum += votes[i++].stems;
+            const auto transform = std::uint32_t(key & kTransformMask);
+            if (keepsWord(suffix, transform))
+                best.keepVotes += sum;
             if (sum > best.votes)
-                best = { std::uint32_t(key & kTransformMask), sum };
+                best = { transform, sum, best.keepVotes };
         }
         m_suffixes.push_back(suffix);
         m_rules.push_back(best);
@@ -210,6 +224,9 @@ QString EndingGuesser::guess(QStringView word) const
         const Rule& rule = m_rules[size_t(it - m_suffixes.begin())];
         if (rule.votes < std::uint32_t(std::max(1, m_options.minStems)))
             continue;
+        if (m_options.keepShare > 0 && rule.keepVotes >= std::uint32_t(std::max(1, m_options.minStems))
+            && double(rule.keepVotes) >= m_options.keepShare * double(rule.votes))
+            return upper;
         const qsizetype kept = upper.size() - m_cuts[rule.transform];
         if (kept < m_options.minStemLength)
             continue;
@@ -218,8 +235,8 @@ QString EndingGuesser::guess(QStringView word) const
     return QString();
 }
 
-HeldOutResult evaluateHeldOut(
-    const QVR_Word_Info& m, int sampleSize, std::uint32_t seed, const EndingGuesser::Options& options)
+HeldOutResult evaluateHeldOut(const QVR_Word_Info& m, int sampleSize, std::uint32_t seed,
+    const EndingGuesser::Options& options, const std::vector<bool>* sampleFrom, const std::vector<bool>* indexFrom)
 {
     HeldOutResult result;
     const int entries = std::min<int>(m.words.count, int(m.paradigmOf.size()));
@@ -228,6 +245,8 @@ HeldOutResult evaluateHeldOut(
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> anyEntry(0, entries - 1);
     std::vector<bool> excluded(size_t(entries), false);
+    for (int j = 0; j < entries; ++j)
+        excluded[size_t(j)] = !marked(indexFrom, j, true);
     struct Sample {
         QString form;
         QString initial;
@@ -243,7 +262,7 @@ HeldOutResult evaluateHeldOut(
         const int j = anyEntry(random);
         const int p = m.paradigmOf.at(j);
         const QString& stem = m.words.keys.at(j);
-        if (excluded[size_t(j)] || !validParadigm(m, p) || !allLetters(stem))
+        if (excluded[size_t(j)] || !validParadigm(m, p) || !allLetters(stem) || !marked(sampleFrom, j, true))
             continue;
         const int start = m.endingsStart.at(p);
         const int e = std::uniform_int_distribution<int>(0, m.endingsCount.at(p) - 1)(random);

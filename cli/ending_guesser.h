@@ -21,6 +21,10 @@ public:
         int minStems = 3; // an ending is trusted when at least this many stems share it
         int minWordLength = 4; // shorter unknown words are abbreviations and fragments, not guessed
         int minStemLength = 2; // letters the guessed stem must keep
+        // When > 0, a word is taken to be its own initial form as soon as the stems that read
+        // it so are at least this share of the best rule's stems (names in prose are mostly
+        // in the nominative, while the dictionary's stems vote for every case alike).
+        double keepShare = 0;
     };
 
     EndingGuesser() = default;
@@ -43,6 +47,7 @@ private:
     struct Rule {
         std::uint32_t transform; // into m_cuts / m_adds
         std::uint32_t votes; // stems whose forms end so and change so
+        std::uint32_t keepVotes; // stems for which a form ending so is an initial form
     };
 
     Options m_options;
@@ -53,7 +58,9 @@ private:
 };
 
 // How well the guesser predicts words it has never seen: sampleSize random forms of the
-// dictionary are taken, their stems left out of the index, and each form is guessed.
+// dictionary are taken, their stems left out of the index, and each form is guessed. When given,
+// sampleFrom[entry] says which entries may be sampled and indexFrom[entry] which may be indexed
+// (an entry left out of the index is not sampled either).
 struct HeldOutResult {
     int sampled = 0;
     int answered = 0; // the guesser gave a form
@@ -62,6 +69,7 @@ struct HeldOutResult {
 };
 
 HeldOutResult evaluateHeldOut(const QVR_Word_Info& morphology, int sampleSize, std::uint32_t seed,
-    const EndingGuesser::Options& options = EndingGuesser::Options());
+    const EndingGuesser::Options& options = EndingGuesser::Options(), const std::vector<bool>* sampleFrom = nullptr,
+    const std::vector<bool>* indexFrom = nullptr);
 
 } // namespace qvr::cli

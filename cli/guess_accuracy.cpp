@@ -4,6 +4,7 @@
 //     qvr_guess_accuracy [КАТАЛОГ [ЧИСЛО_ФОРМ [ЗЕРНО]]]
 
 #include "ending_guesser.h"
+#include "proper_names.h"
 
 #include "QVR_Word_Info.h"
 
@@ -45,6 +46,25 @@ int main(int argc, char** argv)
             const auto share = [](int a, int b) { return b ? 100.0 * a / b : 0.0; };
             std::printf("%9d  %10d  %7d  %8d  %8d  %5d  %16.2f%%  %15.2f%%\n", minStems, minLength, r.sampled,
                 r.answered, r.agreeing, r.exact, share(r.agreeing, r.answered), share(r.agreeing, r.sampled));
+        }
+    }
+
+    // Capitalised words the dictionary lacks are mostly names: how the index of proper names
+    // alone does on them, against the index of every word, and what keeping words as they are
+    // costs on forms of every case (prose names are mostly nominative; these samples are not).
+    const std::vector<bool> names = qvr::cli::properNameEntries(morphology, directory);
+    std::printf("\nproper-name forms only (min stems 3, min length 4)\n");
+    std::printf("index        keep share  sampled  answered  agreeing  exact  agreeing/answered\n");
+    for (bool namesIndex : { false, true }) {
+        for (double keepShare : { 0.0, 0.25, 0.5 }) {
+            if (!namesIndex && keepShare > 0)
+                continue;
+            qvr::cli::EndingGuesser::Options options;
+            options.keepShare = keepShare;
+            const qvr::cli::HeldOutResult r
+                = qvr::cli::evaluateHeldOut(morphology, sample, seed, options, &names, namesIndex ? &names : nullptr);
+            std::printf("%-11s  %10.2f  %7d  %8d  %8d  %5d  %16.2f%%\n", namesIndex ? "names" : "every word", keepShare,
+                r.sampled, r.answered, r.agreeing, r.exact, r.answered ? 100.0 * r.agreeing / r.answered : 0.0);
         }
     }
     return 0;

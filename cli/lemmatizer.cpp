@@ -8,6 +8,22 @@
 
 namespace qvr::cli {
 
+namespace {
+    constexpr int kCapitalised = 2; // GetWordDecoration: first letter upper case, the rest lower
+}
+
+QString Lemmatizer::guess(const QString& word) const
+{
+    if (!m_guesser)
+        return QString();
+    if (m_nameGuesser && GetWordDecoration(word) == kCapitalised) {
+        QString form = m_nameGuesser->guess(word);
+        if (!form.isEmpty())
+            return form;
+    }
+    return m_guesser->guess(word);
+}
+
 Lemmatizer::Source Lemmatizer::initialForm(const QString& token, QString& form) const
 {
     form.clear();
@@ -23,7 +39,7 @@ Lemmatizer::Source Lemmatizer::initialForm(const QString& token, QString& form) 
     auto wordLemma = [this, &guessed](const QString& word) {
         QString found;
         if (m_morphology.Find(word, 0, &found, nullptr, nullptr, 1) <= 0) {
-            found = m_guesser ? m_guesser->guess(word) : QString();
+            found = guess(word);
             if (found.isEmpty())
                 return QString();
             guessed = true;
@@ -39,7 +55,7 @@ Lemmatizer::Source Lemmatizer::initialForm(const QString& token, QString& form) 
     }
     if (!m_guesser)
         return Source::None;
-    form = m_guesser->guess(token);
+    form = guess(token);
     if (form.isEmpty())
         return Source::None;
     form = SetWordDecoration(form, GetWordDecoration(token));

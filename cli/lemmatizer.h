@@ -16,9 +16,14 @@ public:
     enum class Source { None, Dictionary, Compound, Guess };
 
     // guesser may be null: then words the dictionary lacks are only analysed as compounds.
-    Lemmatizer(const QVR_Word_Info& morphology, const EndingGuesser* guesser)
+    // nameGuesser (an index of proper names alone) predicts capitalised words first: the
+    // dictionary knows the common words that open sentences, so a capitalised word it lacks is
+    // mostly a name.
+    Lemmatizer(
+        const QVR_Word_Info& morphology, const EndingGuesser* guesser, const EndingGuesser* nameGuesser = nullptr)
         : m_morphology(morphology)
         , m_guesser(guesser)
+        , m_nameGuesser(nameGuesser)
     {
     }
 
@@ -27,8 +32,11 @@ public:
     Source initialForm(const QString& token, QString& form) const;
 
 private:
+    QString guess(const QString& word) const;
+
     const QVR_Word_Info& m_morphology;
     const EndingGuesser* m_guesser;
+    const EndingGuesser* m_nameGuesser;
 };
 
 } // namespace qvr::cli

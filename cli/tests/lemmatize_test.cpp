@@ -43,24 +43,28 @@ TEST(Lemmatize, StatsCountOnlyTokensWithRussianLetters)
         << r.err.toStdString();
 }
 
-TEST(Lemmatize, CompoundsAlwaysAndGuessesOnlyOnRequest)
+TEST(Lemmatize, GuessesByDefaultAndDictionaryOnlyOnRequest)
 {
     const QByteArray input = QStringLiteral("интернет-газеты\nракетой\nгазеты-то\nxyz\n").toUtf8();
-    const Outcome plain = lemmatize(input, { QStringLiteral("--data"), kSampleData, QStringLiteral("--stats") });
+    // --guess is what happens anyway; it stays accepted.
+    for (const QStringList& options : { QStringList {}, QStringList { QStringLiteral("--guess") } }) {
+        const Outcome guessed = lemmatize(
+            input, options + QStringList { QStringLiteral("--data"), kSampleData, QStringLiteral("--stats") });
+        ASSERT_EQ(guessed.code, 0) << guessed.err.toStdString();
+        EXPECT_EQ(guessed.out,
+            QStringLiteral("интернет-газеты\tинтернет-газета\nракетой\tракета\nгазеты-то\tгазета-то\nxyz\t\n"));
+        EXPECT_TRUE(guessed.err.contains(QStringLiteral("из них найдено: 3 (100.00 %)"))) << guessed.err.toStdString();
+        EXPECT_TRUE(guessed.err.contains(QStringLiteral("предсказано по окончанию: 1 (индекс окончаний:")))
+            << guessed.err.toStdString();
+    }
+
+    const Outcome plain = lemmatize(
+        input, { QStringLiteral("--no-guess"), QStringLiteral("--data"), kSampleData, QStringLiteral("--stats") });
     ASSERT_EQ(plain.code, 0) << plain.err.toStdString();
     EXPECT_EQ(plain.out, QStringLiteral("интернет-газеты\tинтернет-газета\nракетой\t\nгазеты-то\tгазета-то\nxyz\t\n"));
     EXPECT_TRUE(plain.err.contains(
         QStringLiteral("из словаря: 0; по частям слов через дефис: 2; предсказано по окончанию: 0\n")))
         << plain.err.toStdString();
-
-    const Outcome guessed = lemmatize(
-        input, { QStringLiteral("--guess"), QStringLiteral("--data"), kSampleData, QStringLiteral("--stats") });
-    ASSERT_EQ(guessed.code, 0) << guessed.err.toStdString();
-    EXPECT_EQ(guessed.out,
-        QStringLiteral("интернет-газеты\tинтернет-газета\nракетой\tракета\nгазеты-то\tгазета-то\nxyz\t\n"));
-    EXPECT_TRUE(guessed.err.contains(QStringLiteral("из них найдено: 3 (100.00 %)"))) << guessed.err.toStdString();
-    EXPECT_TRUE(guessed.err.contains(QStringLiteral("предсказано по окончанию: 1 (индекс окончаний:")))
-        << guessed.err.toStdString();
 }
 
 TEST(Lemmatize, MissingDictionaryIsAClearErrorAndWritesNothing)

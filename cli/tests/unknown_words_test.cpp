@@ -4,7 +4,9 @@
 
 #include "compound_words.h"
 #include "ending_guesser.h"
+#include "guessers.h"
 #include "lemmatizer.h"
+#include "proper_names.h"
 #include "qt_printers.h"
 
 #include "QVR_Word_Info.h"
@@ -177,14 +179,14 @@ protected:
             morphology = nullptr;
             return;
         }
-        guesser = new EndingGuesser;
-        guesser->build(*morphology);
+        guessers = new qvr::cli::Guessers;
+        guessers->build(*morphology, kRealData);
     }
     static void TearDownTestSuite()
     {
-        delete guesser;
+        delete guessers;
         delete morphology;
-        guesser = nullptr;
+        guessers = nullptr;
         morphology = nullptr;
     }
     void SetUp() override
@@ -193,10 +195,10 @@ protected:
             GTEST_SKIP() << "no data directory: cmake --build build --target lexorama_data";
     }
     static QVR_Word_Info* morphology;
-    static EndingGuesser* guesser;
+    static qvr::cli::Guessers* guessers;
 };
 QVR_Word_Info* RealData::morphology = nullptr;
-EndingGuesser* RealData::guesser = nullptr;
+qvr::cli::Guessers* RealData::guessers = nullptr;
 
 TEST_F(RealData, CompoundsAndGuessesGiveTheExpectedInitialForms)
 {
@@ -230,8 +232,45 @@ TEST_F(RealData, CompoundsAndGuessesGiveTheExpectedInitialForms)
     }
     for (const Case& c : withGuess) {
         SCOPED_TRACE(c.token);
-        expectCase(Lemmatizer(*morphology, guesser), c);
+        expectCase(Lemmatizer(*morphology, &guessers->every, &guessers->names), c);
     }
+}
+
+TEST_F(RealData, CapitalisedUnknownWordsAreReadAsNames)
+{
+    // Made-up names: kept when they look like a nominative, reduced like the dictionary's names
+    // otherwise (a woman's surname to the man's, as the dictionary gives Иванова → Иванов).
+    const Case names[] = {
+        { "Фестилий", "Фестилий", Source::Guess },
+        { "Кардино", "Кардино", Source::Guess },
+        { "Мелисан", "Мелисан", Source::Guess },
+        { "Пульхеев", "Пульхеев", Source::Guess },
+        { "Бувье", "Бувье", Source::Guess },
+        { "Шмыгуновым", "Шмыгунов", Source::Guess },
+        { "Квакиной", "Квакин", Source::Guess },
+        { "Забубенского", "Забубенский", Source::Guess },
+        { "Иванова", "Иванов", Source::Dictionary },
+    };
+    const Lemmatizer lemmatizer(*morphology, &guessers->every, &guessers->names);
+    for (const Case& c : names) {
+        SCOPED_TRACE(c.token);
+        expectCase(lemmatizer, c);
+    }
+    EXPECT_GT(guessers->names.indexedSuffixes(), 1000u);
+}
+
+TEST_F(RealData, HeldOutNamesAreGuessedBetterByTheNamesIndex)
+{
+    const std::vector<bool> names = qvr::cli::properNameEntries(*morphology, kRealData);
+    const auto share = [&](const std::vector<bool>* index, const EndingGuesser::Options& options) {
+        const qvr::cli::HeldOutResult r = qvr::cli::evaluateHeldOut(*morphology, 2000, 11, options, &names, index);
+        EXPECT_EQ(r.sampled, 2000);
+        return r.answered ? 100.0 * r.agreeing / r.answered : 0.0;
+    };
+    // Measured about 78 % and 85 %.
+    const double everyWord = share(nullptr, EndingGuesser::Options());
+    const double namesOnly = share(&names, qvr::cli::Guessers::namesOptions());
+    EXPECT_GT(namesOnly, everyWord + 3.0) << everyWord << " " << namesOnly;
 }
 
 TEST_F(RealData, HeldOutFormsAreMostlyGuessedRight)

@@ -19,7 +19,16 @@ PART_LINES = {
     "advb": "наречие",
     "pred": "наречие (предикатив)",
     "prep": "предлог",
+    # Proper names keep the noun's part and say which kind they are; new lines go last so that
+    # the numbers of the lines above stay as they were.
+    "name": "существительное, имя",
+    "surname": "существительное, фамилия",
+    "patronymic": "существительное, отчество",
+    "place": "существительное, географическое название",
 }
+
+# OpenCorpora's proper-name grammemes in the order that decides a lexeme tagged with several.
+PROPER_PARTS = (("Surn", "surname"), ("Patr", "patronymic"), ("Name", "name"), ("Geox", "place"))
 
 POS_PART = {
     "NOUN": "noun",

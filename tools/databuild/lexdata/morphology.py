@@ -230,6 +230,8 @@ class Converter:
                         group.insert(0, group.pop(i))
                     break
             part = "verb" if key[0] == "verb" else group[0][1][2]
+            if part == "noun" and proper:
+                part = next(kind for grammeme, kind in labels.PROPER_PARTS if grammeme in first)
             if key[0] == "abbreviation":
                 part = "verb" if key[1] == "verb" else part
                 group_stem = os.path.commonprefix([w for w, _ in group])

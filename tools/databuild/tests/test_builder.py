@@ -105,6 +105,25 @@ class MorphologyConversion(unittest.TestCase):
         entries = morphology.Converter(source).entries(0, "быть")
         self.assertEqual([(e.stem, e.endings) for e in entries], [("БЫТЬ", [""]), ("Е", ["СТЬ", ""])])
 
+    def test_proper_names_are_nouns_that_say_their_kind(self):
+        suffixes = ["", "а", "ой"]
+        cases = [
+            ("NOUN,anim,masc,Sgtm,Surn sing,nomn", "ивлев", "surname"),
+            ("NOUN,anim,masc,Patr sing,nomn", "ильич", "patronymic"),
+            ("NOUN,anim,masc,Name sing,nomn", "иван", "name"),
+            ("NOUN,inan,femn,Sgtm,Geox sing,nomn", "москв", "place"),
+            ("NOUN,inan,masc sing,nomn", "стол", "noun"),
+        ]
+        for tag, initial, part in cases:
+            with self.subTest(initial):
+                source = fake_source([([0, 1], [0, 1], [0, 0])], suffixes, [tag, tag.replace("nomn", "gent")])
+                (entry,) = morphology.Converter(source).entries(0, initial)
+                self.assertEqual(entry.part, part)
+                # The loader finds the noun inside each of these lines.
+                self.assertIn("существительное", labels.PART_LINES[part])
+        # The lines that were there before keep their numbers in init_parts.list.
+        self.assertEqual(list(labels.PART_LINES).index("prep"), 12)
+
     def test_empty_stem_is_split_by_first_letter(self):
         source = fake_source(
             [([0, 1, 2], [0, 1, 2], [0, 0, 0])], ["я", "меня", "мне"], ["NPRO,1per sing,nomn", "NPRO,1per sing,gent", "NPRO,1per sing,datv"]
