@@ -108,6 +108,8 @@ void QVR_Word_Info::Clear()
     infos.clear();
     m_stemSlots.clear();
     m_stemsSorted = false;
+    m_longestStem = 0;
+    m_longestEnding = 0;
 }
 
 int QVR_Word_Info::findStem(QStringView s, int& first) const
@@ -220,6 +222,10 @@ int QVR_Word_Info::Load(const QString& directory)
             h = (h + 1) & mask;
         m_stemSlots[h] = quint64(hash) << 32 | quint32(i + 1);
     }
+    for (int i = 0; i < n; ++i)
+        m_longestStem = std::max(m_longestStem, words.keys.at(i).size());
+    for (const QString& e : std::as_const(endings))
+        m_longestEnding = std::max(m_longestEnding, e.size());
 
     loaded = true;
     return 0;
@@ -232,7 +238,11 @@ namespace {
 template <typename Visit>
 void walkAnalyses(const QVR_Word_Info& info, QStringView upper, bool allEndings, Visit&& visit)
 {
-    for (qsizetype length = upper.size(); length >= 1; --length) {
+    // Only lengths where both the stem and the rest can exist: the same analyses as trying every
+    // length, without the quadratic cost of hashing every prefix of a very long word.
+    const qsizetype top = std::min(upper.size(), info.longestStem());
+    const qsizetype bottom = std::max<qsizetype>(1, upper.size() - info.longestEnding());
+    for (qsizetype length = top; length >= bottom; --length) {
         const QStringView stem = upper.left(length);
         int first = 0;
         const int found = info.findStem(stem, first);

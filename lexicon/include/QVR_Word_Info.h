@@ -44,7 +44,14 @@ public:
     // (0 when none) and the first in first. Load builds a hash index for it.
     int findStem(QStringView s, int& first) const;
 
+    // The longest stem and ending of the loaded files: no look-up tries a longer one, so a
+    // megabyte-long "word" costs as much as a short one.
+    qsizetype longestStem() const { return m_longestStem; }
+    qsizetype longestEnding() const { return m_longestEnding; }
+
 private:
+    qsizetype m_longestStem = 0;
+    qsizetype m_longestEnding = 0;
     QList<quint64> m_stemSlots; // open addressing: hash << 32 | (entry index + 1); 0 is a free slot
     bool m_stemsSorted = false;
 };

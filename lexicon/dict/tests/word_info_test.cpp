@@ -202,6 +202,23 @@ TEST_F(SampleMorphology, GetAllFormsListsTheParadigmInOrder)
     EXPECT_EQ(allForms(*dict, S("зебра"), 0).n, 0);
 }
 
+TEST_F(SampleMorphology, OnlyLengthsWhereAStemAndAnEndingFitAreTried)
+{
+    // ТЕЛЕФОН and СТУДЕНТ are the longest stems, -АМИ (among others) the longest ending.
+    EXPECT_EQ(dict->longestStem(), 7);
+    EXPECT_EQ(dict->longestEnding(), 3);
+    EXPECT_EQ(find(*dict, S("телефонами"), 0).forms, QStringList { S("ТЕЛЕФОН") });
+    EXPECT_EQ(find(*dict, S("студентами"), 0).forms, QStringList { S("СТУДЕНТ") });
+    EXPECT_EQ(find(*dict, S("я"), 0).forms, QStringList { S("Я") });
+    EXPECT_EQ(allForms(*dict, S("телефонами"), 0).n, 12);
+    // A pasted run of millions of letters is answered at once rather than after hashing every
+    // one of its prefixes; a real form at its end does not make it a word.
+    const QString huge = QString(3'000'000, QChar(u'а')) + S("телефонами");
+    EXPECT_EQ(find(*dict, huge, 2).n, 0);
+    EXPECT_EQ(allForms(*dict, huge, 2).n, 0);
+    EXPECT_EQ(find(*dict, S("стол") + QString(3'000'000, QChar(u'а')), 0).n, 0);
+}
+
 TEST(WordInfo, KoshkaOfTheStemAndEndingModel)
 {
     ScratchDir dir;
