@@ -1,7 +1,9 @@
 #include "status_panels.h"
 
+#include <QEvent>
 #include <QLabel>
 
+#include <algorithm>
 #include <numeric>
 
 namespace qvr::scribe {
@@ -22,8 +24,16 @@ TStatusPanels::TStatusPanels(QWidget* parent)
 
 void TStatusPanels::setText(int panel, const QString& text)
 {
-    if (panel >= 1 && panel <= 7)
-        panels[size_t(panel - 1)]->setText(text);
+    if (panel < 1 || panel > 7)
+        return;
+    const size_t i = size_t(panel - 1);
+    if (panels[i]->text() == text)
+        return;
+    panels[i]->setText(text);
+    // Room once made for a text stays until the window is resized, so that the panels do not
+    // jump as the caret moves over characters of other codes.
+    if (neededWidth(i) > placedNeeds[i])
+        placePanels(false);
 }
 
 QString TStatusPanels::text(int panel) const
@@ -38,15 +48,56 @@ QSize TStatusPanels::sizeHint() const
 
 QSize TStatusPanels::minimumSizeHint() const { return QSize(0, fontMetrics().height() + 6); }
 
-void TStatusPanels::resizeEvent(QResizeEvent*)
+void TStatusPanels::resizeEvent(QResizeEvent*) { placePanels(true); }
+
+void TStatusPanels::changeEvent(QEvent* event)
 {
-    const int total = std::accumulate(Widths.begin(), Widths.end(), 0);
-    const double scale = width() < total ? double(width()) / total : 1.0;
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        placePanels(true);
+}
+
+int TStatusPanels::neededWidth(size_t panel) const
+{
+    const QLabel* label = panels[panel];
+    if (label->text().isEmpty())
+        return 0;
+    // The sunken frame on both sides, a little air, and the 2 pixels between panels.
+    const int need = label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth() + 6 + 2;
+    return std::min(need, Widths[panel]);
+}
+
+void TStatusPanels::placePanels(bool fresh)
+{
+    std::array<int, 7> widths;
+    int total = 0, slack = 0;
+    for (size_t i = 0; i < panels.size(); ++i) {
+        placedNeeds[i] = fresh ? neededWidth(i) : std::max(placedNeeds[i], neededWidth(i));
+        widths[i] = Widths[i];
+        total += widths[i];
+        slack += widths[i] - placedNeeds[i];
+    }
+    const int excess = total - width();
+    if (excess > 0) {
+        const int taken = std::min(excess, slack);
+        int left = taken;
+        for (size_t i = 0; i < panels.size() && slack > 0; ++i) {
+            const int cut = std::min(left, int(qint64(Widths[i] - placedNeeds[i]) * taken / slack + 1));
+            const int bounded = std::min(cut, Widths[i] - placedNeeds[i]);
+            widths[i] -= bounded;
+            left -= bounded;
+        }
+        total -= taken - left;
+        if (total > width()) {
+            const double scale = double(std::max(width(), 0)) / total;
+            for (int& w : widths)
+                w = int(w * scale);
+        }
+    }
     int x = 0;
     for (size_t i = 0; i < panels.size(); ++i) {
-        const int w = int(Widths[i] * scale);
-        panels[i]->setGeometry(x, 0, w - 2, height());
-        x += w;
+        panels[i]->setGeometry(x, 0, std::max(widths[i] - 2, 0), height());
+        x += widths[i];
     }
 }
 

@@ -9,8 +9,9 @@ class QLabel;
 namespace qvr::scribe {
 
 // The status bar's seven panels, 150, 120, 150, 150, 150, 150 and 50 pixels wide. When the
-// window is narrower than their sum they shrink in proportion, so that the encoding panel stays
-// in sight instead of being cut off at the window's edge.
+// window is narrower than their sum (the editor's own 795 pixels are), the room a panel's text
+// does not use goes first, so that no figure is cut; only then do all shrink in proportion,
+// which keeps the encoding panel in sight instead of cut off at the window's edge.
 class TStatusPanels : public QWidget {
     Q_OBJECT
 public:
@@ -25,9 +26,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    int neededWidth(size_t panel) const;
+    void placePanels(bool fresh); // fresh: forget the room made for earlier texts
+
     std::array<QLabel*, 7> panels {};
+    std::array<int, 7> placedNeeds {}; // what placePanels last made room for
 };
 
 } // namespace qvr::scribe

@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -397,11 +398,48 @@ TEST_F(EditorTest, StatusPanelsKeepTheirWidthsOrShrinkToStayInSight)
         EXPECT_EQ(geometryOf(p).width() + 2, widths[p - 1]) << p;
     EXPECT_EQ(geometryOf(2).left(), 150);
 
-    // At the window's own width of 795 the seven panels (920 pixels) no longer fit.
+    // At the window's own width of 795 the seven panels (920 pixels) no longer fit: the room
+    // their texts leave goes first, and every figure stays whole.
+    const QString f = write(QStringLiteral("w.txt"), "\xcf\xf0\xe8\xe2\xe5\xf2 \xec\xe8\xf0\r\n");
+    editor->OpenFiles({ f });
     editor->resize(795, editor->height());
     QApplication::processEvents();
+    editor->Timer1Timer();
+    const auto label = [&](int panel) {
+        return editor->statusBar()->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel));
+    };
+    const auto fits = [&](int panel) {
+        const QLabel* l = label(panel);
+        return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() <= l->width();
+    };
     EXPECT_LE(geometryOf(6).right(), strip->width());
     EXPECT_GT(geometryOf(6).width(), 100);
+    ASSERT_EQ(label(4)->text(), QStringLiteral("Символ: 1055 0x41F П"));
+    for (int p = 1; p <= 6; ++p)
+        EXPECT_TRUE(fits(p)) << p << " " << label(p)->text().toStdString() << " in " << label(p)->width();
+
+    // A selection needs its panel: it gets room, and the others keep theirs as the caret moves.
+    QPlainTextEdit* m = editor->currentMemo();
+    QTextCursor c = m->textCursor();
+    c.setPosition(0);
+    c.setPosition(10, QTextCursor::KeepAnchor);
+    m->setTextCursor(c);
+    editor->Timer1Timer();
+    ASSERT_EQ(label(5)->text(), QStringLiteral("Выделение: 10"));
+    for (int p = 1; p <= 6; ++p)
+        EXPECT_TRUE(fits(p)) << p << " " << label(p)->text().toStdString() << " in " << label(p)->width();
+    c.setPosition(7);
+    m->setTextCursor(c);
+    editor->Timer1Timer();
+    ASSERT_EQ(label(4)->text(), QStringLiteral("Символ: 1084 0x43C м"));
+    const int sixth = geometryOf(6).left();
+    for (int position : { 6, 0, 7, 3 }) {
+        c.setPosition(position);
+        m->setTextCursor(c);
+        editor->Timer1Timer();
+        EXPECT_EQ(geometryOf(6).left(), sixth) << position;
+        EXPECT_TRUE(fits(4)) << position;
+    }
 }
 
 TEST_F(EditorTest, FontGoesToTheCurrentDocumentOnly)
