@@ -10,20 +10,11 @@
 #include <QString>
 
 #include <cstdio>
+#include <vector>
 
 namespace qvr::cli {
 
 namespace {
-
-    QByteArray readAll(std::FILE* f)
-    {
-        QByteArray data;
-        char buffer[1 << 16];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            data.append(buffer, static_cast<qsizetype>(n));
-        return data;
-    }
 
     bool hasRussianLetter(QStringView token)
     {
@@ -76,57 +67,91 @@ int runLemmatize(const QStringList& args, const Io& io)
     const qint64 indexMs = timer.elapsed();
     const Lemmatizer lemmatizer(morphology, guess ? &guessers.every : nullptr, guess ? &guessers.names : nullptr);
 
-    const QByteArray input = readAll(io.in);
-    timer.restart();
-    const QString text = QString::fromUtf8(input);
-    QString result;
-    result.reserve(text.size() * 2);
     // Prose repeats its words: each distinct token is analysed once. The cache stops growing at
-    // a bound so that an endless stream of new tokens costs no more than analysing them.
+    // a bound (and skips very long tokens) so that an endless stream of new tokens costs no more
+    // memory than a fixed amount.
     struct Answer {
         QString form;
         Lemmatizer::Source source;
         bool russian;
     };
     constexpr qsizetype kMaxCached = 1 << 20;
+    constexpr qsizetype kLongestCached = 64;
     QHash<QString, Answer> cache;
     Answer uncached;
     qint64 tokens = 0, russian = 0, russianKnown = 0;
     qint64 bySource[4] = { 0, 0, 0, 0 };
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = text.size();
-        qsizetype stop = end;
-        if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
-            --stop;
-        const QString token = text.mid(start, stop - start);
-        ++tokens;
-        result += token;
-        result += QLatin1Char('\t');
-        const Answer* answer = nullptr;
-        const auto cached = cache.constFind(token);
-        if (cached != cache.constEnd()) {
-            answer = &*cached;
-        } else {
-            uncached.source = lemmatizer.initialForm(token, uncached.form);
-            uncached.russian = hasRussianLetter(token);
-            answer = cache.size() < kMaxCached ? &*cache.insert(token, uncached) : &uncached;
+    qint64 workNs = 0;
+    QString result;
+    // Complete lines of text (each ended by LF, the last one perhaps not) into result.
+    const auto lemmatizeLines = [&](const QString& text) {
+        qsizetype start = 0;
+        while (start < text.size()) {
+            qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+            if (end < 0)
+                end = text.size();
+            qsizetype stop = end;
+            if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
+                --stop;
+            const QString token = text.mid(start, stop - start);
+            ++tokens;
+            result += token;
+            result += QLatin1Char('\t');
+            const Answer* answer = nullptr;
+            const auto cached = cache.constFind(token);
+            if (cached != cache.constEnd()) {
+                answer = &*cached;
+            } else {
+                uncached.source = lemmatizer.initialForm(token, uncached.form);
+                uncached.russian = hasRussianLetter(token);
+                const bool keep = cache.size() < kMaxCached && token.size() <= kLongestCached;
+                answer = keep ? &*cache.insert(token, uncached) : &uncached;
+            }
+            result += answer->form;
+            result += QLatin1Char('\n');
+            if (answer->russian) {
+                ++russian;
+                russianKnown += answer->source != Lemmatizer::Source::None ? 1 : 0;
+                ++bySource[int(answer->source)];
+            }
+            start = end + 1;
         }
-        result += answer->form;
-        result += QLatin1Char('\n');
-        if (answer->russian) {
-            ++russian;
-            russianKnown += answer->source != Lemmatizer::Source::None ? 1 : 0;
-            ++bySource[int(answer->source)];
+    };
+
+    // The input is read and answered a block at a time, so a corpus of any size needs memory
+    // for one block, not for the whole of it. A block ends after its last line break: a line,
+    // and with it every UTF-8 sequence, is never split.
+    constexpr size_t kBlock = 1 << 20;
+    std::vector<char> block(kBlock);
+    QByteArray pending;
+    bool ended = false;
+    while (!ended) {
+        const size_t n = std::fread(block.data(), 1, kBlock, io.in);
+        ended = n < kBlock;
+        pending.append(block.data(), static_cast<qsizetype>(n));
+        const qsizetype cut = ended ? pending.size() : pending.lastIndexOf('\n') + 1;
+        if (cut <= 0)
+            continue;
+        timer.restart();
+        result.clear();
+        lemmatizeLines(QString::fromUtf8(pending.constData(), cut));
+        const QByteArray output = result.toUtf8();
+        workNs += timer.nsecsElapsed();
+        pending.remove(0, cut);
+        if (std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), io.out)
+            != static_cast<size_t>(output.size())) {
+            print(io.err, QStringLiteral("qvr lemmatize: не удалось записать результат\n"));
+            return 1;
         }
-        start = end + 1;
     }
-    const QByteArray output = result.toUtf8();
-    const qint64 workNs = timer.nsecsElapsed();
-    std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), io.out);
-    std::fflush(io.out);
+    if (std::ferror(io.in)) {
+        print(io.err, QStringLiteral("qvr lemmatize: не удалось прочитать стандартный ввод\n"));
+        return 1;
+    }
+    if (std::fflush(io.out) != 0) {
+        print(io.err, QStringLiteral("qvr lemmatize: не удалось записать результат\n"));
+        return 1;
+    }
 
     if (stats) {
         const double seconds = static_cast<double>(workNs) / 1e9;

@@ -67,6 +67,45 @@ TEST(Lemmatize, GuessesByDefaultAndDictionaryOnlyOnRequest)
         << plain.err.toStdString();
 }
 
+TEST(Lemmatize, InputLargerThanOneReadBlockIsAnsweredLineByLine)
+{
+    // 11-byte lines: the 1 MiB read blocks end inside a line and inside a two-byte letter.
+    QByteArray input;
+    const QByteArray line = QStringLiteral("газеты\n").toUtf8();
+    constexpr int kLines = 300'000;
+    for (int i = 0; i < kLines; ++i)
+        input += i % 1000 == 999 ? QStringLiteral("ГАЗЕТОЙ\r\n").toUtf8() : line;
+    input += QStringLiteral("диваны").toUtf8(); // the last line without its break
+    const Outcome r = lemmatize(input, { QStringLiteral("--data"), kSampleData, QStringLiteral("--stats") });
+    ASSERT_EQ(r.code, 0) << r.err.toStdString();
+    const QStringList lines = r.out.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), kLines + 2); // and nothing after the last break
+    for (int i = 0; i < kLines; ++i) {
+        const QString expected = i % 1000 == 999 ? QStringLiteral("ГАЗЕТОЙ\tГАЗЕТА") : QStringLiteral("газеты\tгазета");
+        ASSERT_EQ(lines[i], expected) << i;
+    }
+    EXPECT_EQ(lines[kLines], QStringLiteral("диваны\tдиван"));
+    EXPECT_TRUE(lines.last().isEmpty());
+    EXPECT_TRUE(r.err.contains(QStringLiteral("слов: 300001;"))) << r.err.toStdString();
+}
+
+TEST(Lemmatize, AFullDiskIsAnErrorNotSuccess)
+{
+    std::FILE* in = std::tmpfile();
+    const QByteArray input = QStringLiteral("газеты\nдиваны\n").toUtf8();
+    std::fwrite(input.constData(), 1, size_t(input.size()), in);
+    std::rewind(in);
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* err = std::tmpfile();
+    const int code = qvr::cli::runLemmatize({ QStringLiteral("--data"), kSampleData }, { in, full, err });
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(QString::fromUtf8(readBack(err)).contains(QStringLiteral("не удалось записать"))) << code;
+    std::fclose(in);
+    std::fclose(full);
+    std::fclose(err);
+}
+
 TEST(Lemmatize, MissingDictionaryIsAClearErrorAndWritesNothing)
 {
     const QString empty = QDir::tempPath() + QStringLiteral("/qvr-no-data-here");
