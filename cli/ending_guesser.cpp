@@ -208,8 +208,10 @@ void EndingGuesser::build(const QVR_Word_Info& m, const std::vector<bool>* exclu
     }
 }
 
-QString EndingGuesser::guess(QStringView word) const
+QString EndingGuesser::guess(QStringView word, int* matched) const
 {
+    if (matched)
+        *matched = 0;
     if (word.size() < m_options.minWordLength || m_suffixes.empty())
         return QString();
     const QString upper = word.toString().toUpper();
@@ -224,13 +226,14 @@ QString EndingGuesser::guess(QStringView word) const
         const Rule& rule = m_rules[size_t(it - m_suffixes.begin())];
         if (rule.votes < std::uint32_t(std::max(1, m_options.minStems)))
             continue;
-        if (m_options.keepShare > 0 && rule.keepVotes >= std::uint32_t(std::max(1, m_options.minStems))
-            && double(rule.keepVotes) >= m_options.keepShare * double(rule.votes))
-            return upper;
+        const bool keep = m_options.keepShare > 0 && rule.keepVotes >= std::uint32_t(std::max(1, m_options.minStems))
+            && double(rule.keepVotes) >= m_options.keepShare * double(rule.votes);
         const qsizetype kept = upper.size() - m_cuts[rule.transform];
-        if (kept < m_options.minStemLength)
+        if (!keep && kept < m_options.minStemLength)
             continue;
-        return upper.left(kept) + m_adds[rule.transform];
+        if (matched)
+            *matched = int(k);
+        return keep ? upper : upper.left(kept) + m_adds[rule.transform];
     }
     return QString();
 }

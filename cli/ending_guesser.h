@@ -39,7 +39,8 @@ public:
 
     // The predicted initial form of word (any case; the result is upper case), or an empty
     // string when word is not all Russian letters, too short, or no trusted ending fits it.
-    QString guess(QStringView word) const;
+    // matched, when given, receives the length of the ending that decided (0 for none).
+    QString guess(QStringView word, int* matched = nullptr) const;
 
     size_t indexedSuffixes() const { return m_suffixes.size(); }
 

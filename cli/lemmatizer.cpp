@@ -16,12 +16,20 @@ QString Lemmatizer::guess(const QString& word) const
 {
     if (!m_guesser)
         return QString();
+    int commonEnding = 0;
+    QString common = m_guesser->guess(word, &commonEnding);
     if (m_nameGuesser && GetWordDecoration(word) == kCapitalised) {
-        QString form = m_nameGuesser->guess(word);
-        if (!form.isEmpty())
-            return form;
+        // The names decide unless the common words know a clearly longer ending: a capitalised
+        // "Загуглить" opening a sentence ends like many verbs (-УГЛИТЬ) and like no name (-ТЬ at
+        // best). The index of names is small, so its trusted endings are a letter or two shorter
+        // even for names.
+        constexpr int kClearlyLonger = 3;
+        int nameEnding = 0;
+        QString name = m_nameGuesser->guess(word, &nameEnding);
+        if (!name.isEmpty() && commonEnding - nameEnding < kClearlyLonger)
+            return name;
     }
-    return m_guesser->guess(word);
+    return common;
 }
 
 Lemmatizer::Source Lemmatizer::initialForm(const QString& token, QString& form) const

@@ -250,6 +250,10 @@ TEST_F(RealData, CapitalisedUnknownWordsAreReadAsNames)
         { "Квакиной", "Квакин", Source::Guess },
         { "Забубенского", "Забубенский", Source::Guess },
         { "Иванова", "Иванов", Source::Dictionary },
+        // A word opening a sentence that ends like many common words and hardly like a name
+        // (-УГЛИТЬ against -ТЬ) is a common word.
+        { "Загуглить", "Загуглить", Source::Guess },
+        { "Декодируется", "Декодироваться", Source::Guess },
     };
     const Lemmatizer lemmatizer(*morphology, &guessers->every, &guessers->names);
     for (const Case& c : names) {
