@@ -77,6 +77,30 @@ TEST(QvrDetect, SeveralFilesGiveOneLineEachAndAMissingOneFails)
     EXPECT_EQ(run(qvr::cli::runDetect, {}).code, 2);
 }
 
+TEST(QvrDetectAndConvert, AFullDiskIsAnErrorNotSuccess)
+{
+    const struct {
+        int (*command)(const QStringList&, const qvr::cli::Io&);
+        QStringList args;
+    } cases[] = {
+        { qvr::cli::runDetect, { golden("text.koi8r.txt") } },
+        { qvr::cli::runConvert, { QStringLiteral("--to"), QStringLiteral("KOI8-R") } },
+    };
+    for (const auto& c : cases) {
+        std::FILE* in = std::tmpfile();
+        std::fputs("plain text\n", in);
+        std::rewind(in);
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_NE(full, nullptr);
+        std::FILE* err = std::tmpfile();
+        EXPECT_EQ(c.command(c.args, { in, full, err }), 1) << c.args.join(u' ').toStdString();
+        EXPECT_TRUE(QString::fromUtf8(readBack(err)).contains(QStringLiteral("не удалось записать")));
+        std::fclose(in);
+        std::fclose(full);
+        std::fclose(err);
+    }
+}
+
 TEST(QvrConvert, BetweenAllNineEncodings)
 {
     for (const auto& from : pages) {
