@@ -8,6 +8,11 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 #include "QVR_StringList.h"
 
 using namespace qvr::scribe;
@@ -291,6 +296,42 @@ TEST_F(EditorTest, AnUnreadableChoiceShowsAnErrorAndAddsNoTab)
     EXPECT_EQ(strip()->count(), 1);
     EXPECT_EQ(current(), 0);
     EXPECT_TRUE(editor->currentMemo()->isVisible());
+}
+
+TEST_F(EditorTest, APipeIsRefusedAndNeitherBlocksNorBecomesADocument)
+{
+    const QString pipe = path(QStringLiteral("pipe.txt"));
+    const QByteArray native = QFile::encodeName(pipe);
+    ASSERT_EQ(mkfifo(native.constData(), 0644), 0);
+    // Were the editor to read the pipe, this writer would hand it a text and the end of input.
+    std::thread writer([native] {
+        const int fd = ::open(native.constData(), O_WRONLY);
+        if (fd >= 0) {
+            const char text[] = "from the pipe";
+            (void)!::write(fd, text, sizeof text - 1);
+            ::close(fd);
+        }
+    });
+    editor->OpenFiles({ pipe });
+    // Releases the writer when the editor never opened the pipe.
+    const int reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (reader >= 0)
+        ::close(reader);
+
+    ASSERT_EQ(log.count(QStringLiteral("error")), 1);
+    EXPECT_TRUE(log.messages[0].text.contains(QStringLiteral("не обычный файл")));
+    EXPECT_EQ(tabs().count, 1);
+    EXPECT_EQ(strip()->count(), 1);
+
+    // A file replaced by a pipe after opening is not read on reload either; the document stays.
+    const QString f = write(QStringLiteral("later.txt"), "kept");
+    editor->OpenFiles({ f });
+    ASSERT_TRUE(QFile::remove(f));
+    ASSERT_EQ(mkfifo(QFile::encodeName(f).constData(), 0644), 0);
+    editor->ReloadClick();
+    EXPECT_EQ(log.count(QStringLiteral("error")), 2);
+    EXPECT_EQ(editor->currentText(), QStringLiteral("kept"));
 }
 
 TEST_F(EditorTest, BinaryFilesOpenAndEveryByteSurvives)
