@@ -182,8 +182,16 @@ LoadedText decodeOpened(const QByteArray& bytes, bool autoDetect, const decode& 
         return finish(decodeAs(QByteArrayView(bytes).sliced(mark), as), codePage, as);
 
     QString text = decodeWindows1251(bytes);
-    if (LooksLikeUtf8(text))
-        return finish(decodeAs(bytes, ReadAs::Utf8), CodePageUtf8NoMark, ReadAs::Utf8);
+    if (LooksLikeUtf8(text)) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString decoded = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return finish(std::move(decoded), CodePageUtf8NoMark, ReadAs::Utf8);
+        // Bytes that are not UTF-8 would come back from a save as replacement characters. The
+        // page the text is read in loses no byte; guessing another 8-bit page among UTF-8 lead
+        // bytes would mean nothing and could.
+        return finish(std::move(text), decode::Windows1251, ReadAs::Ansi);
+    }
     if (!autoDetect)
         return finish(std::move(text), decode::Windows1251, ReadAs::Ansi);
     // The Windows-1251 bytes of the text are the file's bytes: no need to encode them again.

@@ -361,6 +361,27 @@ TEST_F(EditorTest, BinaryFilesOpenAndEveryByteSurvives)
     EXPECT_TRUE(status(1).startsWith(QStringLiteral("Размер: ")));
 }
 
+TEST_F(EditorTest, AFileThatOnlyLooksLikeUtf8KeepsEveryByte)
+{
+    // UTF-8 Russian with a Windows-1251 word appended, as a concatenation leaves it.
+    const QByteArray mixed = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xbc\xd0\xb8\xd1\x80\r\n"
+                             "\xcf\xf0\xe8\xe2\xe5\xf2\r\n";
+    const QString f = write(QStringLiteral("mixed.txt"), mixed);
+    editor->OpenFiles({ f });
+    EXPECT_EQ(tabs().code_page[1], 1);
+    EXPECT_EQ(status(6), QStringLiteral("Windows-1251"));
+    editor->currentMemo()->moveCursor(QTextCursor::Start);
+    type(QStringLiteral("x"));
+    editor->SaveClick();
+    EXPECT_EQ(read(f), "x" + mixed) << "no byte of the file is replaced";
+
+    // Valid UTF-8 without a mark is still recognised.
+    const QByteArray valid = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xbc\xd0\xb8\xd1\x80";
+    editor->OpenFiles({ write(QStringLiteral("valid.txt"), valid) });
+    EXPECT_EQ(tabs().code_page[2], CodePageUtf8NoMark);
+    EXPECT_EQ(editor->currentText(), QStringLiteral("Привет мир"));
+}
+
 TEST_F(EditorTest, ABigFileIsShownAtOnceAndLoadsWhole)
 {
     QByteArray bytes;
