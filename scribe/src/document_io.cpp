@@ -78,7 +78,8 @@ namespace {
     // Without a mark: UTF-8 when the text reads like it and the bytes are UTF-8 indeed. Bytes
     // that are not would come back from a save as replacement characters, so such a file stays
     // in the page it was read in, which loses no byte; guessing another 8-bit page among UTF-8
-    // lead bytes would mean nothing and could. 0 leaves the choice to the 8-bit guess.
+    // lead bytes would mean nothing, and converting from it could lose bytes. 0 leaves the
+    // choice to the 8-bit guess.
     int unmarkedUnicodePage(const QByteArray& bytes, const QString& windows1251, QString* utf8Text)
     {
         if (!LooksLikeUtf8(windows1251))
