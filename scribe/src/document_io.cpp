@@ -75,6 +75,24 @@ namespace {
 
     bool isEightBit(int codePage) { return codePage >= 1 && codePage <= 5; }
 
+    // Without a mark: UTF-8 when the text reads like it and the bytes are UTF-8 indeed. Bytes
+    // that are not would come back from a save as replacement characters, so such a file stays
+    // in the page it was read in, which loses no byte; guessing another 8-bit page among UTF-8
+    // lead bytes would mean nothing, and converting from it could lose bytes. 0 leaves the
+    // choice to the 8-bit guess.
+    int unmarkedUnicodePage(const QByteArray& bytes, const QString& windows1251, QString* utf8Text)
+    {
+        if (!LooksLikeUtf8(windows1251))
+            return 0;
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString decoded = utf8.decode(bytes);
+        if (utf8.hasError())
+            return decode::Windows1251;
+        if (utf8Text)
+            *utf8Text = std::move(decoded);
+        return CodePageUtf8NoMark;
+    }
+
     // The system's own words are kept when it has any; a full disk often reports none.
     QString saveFailure(const QSaveFile& file)
     {
@@ -182,8 +200,12 @@ LoadedText decodeOpened(const QByteArray& bytes, bool autoDetect, const decode& 
         return finish(decodeAs(QByteArrayView(bytes).sliced(mark), as), codePage, as);
 
     QString text = decodeWindows1251(bytes);
-    if (LooksLikeUtf8(text))
-        return finish(decodeAs(bytes, ReadAs::Utf8), CodePageUtf8NoMark, ReadAs::Utf8);
+    QString utf8Text;
+    if (const int unicode = unmarkedUnicodePage(bytes, text, &utf8Text)) {
+        if (unicode == CodePageUtf8NoMark)
+            return finish(std::move(utf8Text), unicode, ReadAs::Utf8);
+        return finish(std::move(text), unicode, ReadAs::Ansi);
+    }
     if (!autoDetect)
         return finish(std::move(text), decode::Windows1251, ReadAs::Ansi);
     // The Windows-1251 bytes of the text are the file's bytes: no need to encode them again.
@@ -240,8 +262,11 @@ QByteArray convertBytes(const QByteArray& bytes, int from, int to, const decode&
     if (from == 0) {
         int page = 0;
         ReadAs as = ReadAs::Ansi;
-        if (!markOf(bytes, &page, &as))
-            page = LooksLikeUtf8(decodeWindows1251(bytes)) ? CodePageUtf8NoMark : engine.Detect(bytes);
+        if (!markOf(bytes, &page, &as)) {
+            page = unmarkedUnicodePage(bytes, decodeWindows1251(bytes), nullptr);
+            if (page == 0)
+                page = engine.Detect(bytes);
+        }
         from = page;
     }
     if (used)

@@ -2,6 +2,8 @@
 
 #include "editor.h"
 
+#include "PlainTextDocument.h"
+
 #include "status_panels.h"
 
 #include <QAction>
@@ -19,6 +21,10 @@ void TEditor::N31Click()
         return;
     QPlainTextEdit* m = Memo[size_t(slotOf(tab))];
     showOnly(slotOf(tab));
+    // The find, replace and clean-up windows stay open across tab switches and work on the
+    // document shown, which is also the one their edits mark as modified.
+    if (access)
+        access->setEditor(m);
     for (int n = 1; n <= 5; ++n)
         ansiPageItems[size_t(n)]->setChecked(false);
     const int page = TEXT_TABS.code_page[size_t(tab)];

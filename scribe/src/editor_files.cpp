@@ -36,6 +36,15 @@ bool TEditor::readInto(int tab, const QString& path, bool reload)
 {
     QByteArray bytes;
     QString error;
+    // A pipe would block the window until something writes to it, a device like /dev/zero never
+    // ends, and a save would put a regular file in the device's place.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir() && !info.isFile()) {
+        dialogs->error(this,
+            QStringLiteral("«%1» — не обычный файл (канал или устройство), его нельзя открыть как документ.")
+                .arg(path));
+        return false;
+    }
     if (!readFileBytes(path, bytes, error)) {
         dialogs->error(this, error);
         return false;

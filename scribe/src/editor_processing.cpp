@@ -30,6 +30,7 @@ namespace qvr::scribe {
                 redrawTabs();
             }
         };
+        access->beforeRead = [this](QPlainTextEdit* memo) { loader->finish(memo); };
     }
     // Pointed afresh every time: the text it remembers belongs to one document object only.
     access->setEditor(m);

@@ -97,6 +97,14 @@ TEST(DocumentEncoding, ConvertBytesBetweenAllNineEncodings)
         EXPECT_EQ(convertBytes(goldenBytes(from.file), 0, 1, engine, &used), goldenBytes("text.cp1251.txt"));
         EXPECT_EQ(used, from.codePage) << from.file;
     }
+    // Text that reads like UTF-8 but holds bytes that are not is taken as Windows-1251, as on
+    // opening: converted to UTF-8 and back, every byte returns.
+    const QByteArray mixed = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xcf\xf0\xe8\xe2\xe5\xf2";
+    int used = 0;
+    const QByteArray asUtf8 = convertBytes(mixed, 0, -65001, engine, &used);
+    EXPECT_EQ(used, 1);
+    EXPECT_EQ(convertBytes(asUtf8, -65001, 1, engine), mixed);
+    EXPECT_EQ(decodeOpened(mixed, true, engine).codePage, 1);
     // What Windows-1251 lacks becomes "?" on the way to an 8-bit page.
     EXPECT_EQ(convertBytes(QByteArray("\xCE\xA9 \xD0\x96"), -65001, 5, engine), QByteArray("? \xF6"));
 }

@@ -8,6 +8,11 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 #include "QVR_StringList.h"
 
 using namespace qvr::scribe;
@@ -293,6 +298,42 @@ TEST_F(EditorTest, AnUnreadableChoiceShowsAnErrorAndAddsNoTab)
     EXPECT_TRUE(editor->currentMemo()->isVisible());
 }
 
+TEST_F(EditorTest, APipeIsRefusedAndNeitherBlocksNorBecomesADocument)
+{
+    const QString pipe = path(QStringLiteral("pipe.txt"));
+    const QByteArray native = QFile::encodeName(pipe);
+    ASSERT_EQ(mkfifo(native.constData(), 0644), 0);
+    // Were the editor to read the pipe, this writer would hand it a text and the end of input.
+    std::thread writer([native] {
+        const int fd = ::open(native.constData(), O_WRONLY);
+        if (fd >= 0) {
+            const char text[] = "from the pipe";
+            (void)!::write(fd, text, sizeof text - 1);
+            ::close(fd);
+        }
+    });
+    editor->OpenFiles({ pipe });
+    // Releases the writer when the editor never opened the pipe.
+    const int reader = ::open(native.constData(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (reader >= 0)
+        ::close(reader);
+
+    ASSERT_EQ(log.count(QStringLiteral("error")), 1);
+    EXPECT_TRUE(log.messages[0].text.contains(QStringLiteral("не обычный файл")));
+    EXPECT_EQ(tabs().count, 1);
+    EXPECT_EQ(strip()->count(), 1);
+
+    // A file replaced by a pipe after opening is not read on reload either; the document stays.
+    const QString f = write(QStringLiteral("later.txt"), "kept");
+    editor->OpenFiles({ f });
+    ASSERT_TRUE(QFile::remove(f));
+    ASSERT_EQ(mkfifo(QFile::encodeName(f).constData(), 0644), 0);
+    editor->ReloadClick();
+    EXPECT_EQ(log.count(QStringLiteral("error")), 2);
+    EXPECT_EQ(editor->currentText(), QStringLiteral("kept"));
+}
+
 TEST_F(EditorTest, BinaryFilesOpenAndEveryByteSurvives)
 {
     // Every byte but the line breaks, with autodetection off so that the lossless page is used.
@@ -318,6 +359,27 @@ TEST_F(EditorTest, BinaryFilesOpenAndEveryByteSurvives)
     editor->OpenFiles({ write(QStringLiteral("noise.bin"), noise) });
     EXPECT_EQ(tabs().count, 3);
     EXPECT_TRUE(status(1).startsWith(QStringLiteral("Размер: ")));
+}
+
+TEST_F(EditorTest, AFileThatOnlyLooksLikeUtf8KeepsEveryByte)
+{
+    // UTF-8 Russian with a Windows-1251 word appended, as a concatenation leaves it.
+    const QByteArray mixed = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xbc\xd0\xb8\xd1\x80\r\n"
+                             "\xcf\xf0\xe8\xe2\xe5\xf2\r\n";
+    const QString f = write(QStringLiteral("mixed.txt"), mixed);
+    editor->OpenFiles({ f });
+    EXPECT_EQ(tabs().code_page[1], 1);
+    EXPECT_EQ(status(6), QStringLiteral("Windows-1251"));
+    editor->currentMemo()->moveCursor(QTextCursor::Start);
+    type(QStringLiteral("x"));
+    editor->SaveClick();
+    EXPECT_EQ(read(f), "x" + mixed) << "no byte of the file is replaced";
+
+    // Valid UTF-8 without a mark is still recognised.
+    const QByteArray valid = "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82 \xd0\xbc\xd0\xb8\xd1\x80";
+    editor->OpenFiles({ write(QStringLiteral("valid.txt"), valid) });
+    EXPECT_EQ(tabs().code_page[2], CodePageUtf8NoMark);
+    EXPECT_EQ(editor->currentText(), QStringLiteral("Привет мир"));
 }
 
 TEST_F(EditorTest, ABigFileIsShownAtOnceAndLoadsWhole)

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTextCursor>
 
 TEST_F(EditorTest, ProcessingCommandsWorkOnTheCurrentDocument)
@@ -55,6 +56,45 @@ TEST_F(EditorTest, FindNextSearchesTheCurrentTab)
     EXPECT_EQ(editor->currentMemo()->textCursor().selectionStart(), 0);
     editor->FindNextClick();
     EXPECT_EQ(editor->currentMemo()->textCursor().selectionStart(), 8);
+}
+
+TEST_F(EditorTest, AWindowLeftOpenWorksOnTheTabShownNow)
+{
+    const QString a = write(QStringLiteral("a.txt"), "cat in a");
+    const QString b = write(QStringLiteral("b.txt"), "cat in b");
+    editor->OpenFiles({ a, b });
+    strip()->setCurrentIndex(1);
+    editor->ReplaceClick();
+    auto* replace = editor->findChild<scribe::TReplace*>();
+    ASSERT_NE(replace, nullptr);
+    const QList<QComboBox*> boxes = replace->findChildren<QComboBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    boxes[0]->setEditText(QStringLiteral("cat"));
+    boxes[1]->setEditText(QStringLiteral("dog"));
+    QStringList shown;
+    replace->showMessage = [&shown](const QString& text) { shown << text; };
+
+    // The user moves to the other tab and presses the window's own button.
+    strip()->setCurrentIndex(2);
+    replace->findChild<QPushButton*>(QStringLiteral("Button3"))->click();
+    EXPECT_EQ(editor->currentText(), QStringLiteral("dog in b"));
+    EXPECT_FALSE(tabs().saved[2]);
+    // The hidden document is neither changed nor left marked saved with changes in it.
+    EXPECT_TRUE(tabs().saved[1]);
+    strip()->setCurrentIndex(1);
+    EXPECT_EQ(editor->currentText(), QStringLiteral("cat in a"));
+
+    // Searching from the window follows the switch too, also onto a tab still loading.
+    QByteArray big;
+    for (int i = 0; big.size() < 2 * 1024 * 1024; ++i)
+        big += "line " + QByteArray::number(i) + "\n";
+    big += "cat at the end";
+    editor->OpenFiles({ write(QStringLiteral("big.txt"), big) });
+    ASSERT_LT(editor->currentMemo()->document()->characterCount(), big.size());
+    replace->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    EXPECT_TRUE(shown.isEmpty()) << "found in the whole text, not only in the part loaded so far";
+    EXPECT_EQ(editor->currentMemo()->textCursor().selectedText(), QStringLiteral("cat"));
+    EXPECT_EQ(editor->currentMemo()->textCursor().selectionStart(), big.lastIndexOf("cat"));
 }
 
 TEST_F(EditorTest, ReplaceAllAndCleanUpMarkTheDocument)

@@ -51,6 +51,8 @@ QString PlainTextDocument::documentText()
 {
     if (!editor_)
         return QString();
+    if (beforeRead)
+        beforeRead(editor_);
     QTextDocument* document = editor_->document();
     if (cachedFor_ == document)
         return cache_;

@@ -26,6 +26,8 @@ public:
 
     // Called when a command marks the document modified without changing its text.
     std::function<void()> onModifiedWithoutChange;
+    // Called before the text is read, so that a document still loading can be completed first.
+    std::function<void(QPlainTextEdit*)> beforeRead;
 
     // Kept until the widget's text changes: a command reads it, then its edit is mapped back.
     QString documentText() override;
