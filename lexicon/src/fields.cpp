@@ -1,6 +1,8 @@
 #include "QVR_TextCore.h"
 #include "char_table.h"
 
+#include <QStringMatcher>
+
 #include <utility>
 
 using namespace qvr::detail;
@@ -126,8 +128,22 @@ QString str_replace(const QString& search, const QString& replacement, const QSt
 {
     if (search.isEmpty())
         return subject;
-    QString result = subject;
-    result.replace(search, replacement);
+    // Built by appending rather than with QString::replace, which moves the whole tail once per
+    // batch of matches: minutes for a long text full of matches of another length.
+    const QStringMatcher matcher(search);
+    qsizetype hit = matcher.indexIn(subject);
+    if (hit < 0)
+        return subject;
+    QString result;
+    result.reserve(subject.size());
+    const QStringView rest(subject);
+    qsizetype from = 0;
+    for (; hit >= 0; hit = matcher.indexIn(subject, from)) {
+        result.append(rest.mid(from, hit - from));
+        result.append(replacement);
+        from = hit + search.size();
+    }
+    result.append(rest.mid(from));
     return result;
 }
 

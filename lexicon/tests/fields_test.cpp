@@ -125,6 +125,17 @@ TEST(Normalising, StrReplace)
     EXPECT_EQ(str_replace(U("Д"), U("x"), U("дом")), U("дом")) << "the match is case-sensitive";
 }
 
+TEST(Normalising, StrReplaceOnALongTextFullOfMatches)
+{
+    // 30 M units, every other one a match: replacing in place moved the tail again for every
+    // thousand matches (over a minute); the result is built in one pass.
+    const qsizetype pairs = 15'000'000;
+    const QString subject = QString(U("аб")).repeated(pairs);
+    EXPECT_EQ(str_replace(U("а"), U("ввв"), subject), QString(U("вввб")).repeated(pairs));
+    EXPECT_EQ(str_replace(U("аб"), U("г"), subject), QString(pairs, QChar(u'г')));
+    EXPECT_EQ(str_replace(U("ба"), U("б"), subject), U("а") + QString(pairs, QChar(u'б')));
+}
+
 TEST(Normalising, SpaceAndDelimiterFunctions)
 {
     const struct {
