@@ -216,11 +216,20 @@ int QVR_Word_Info::Load(const QString& directory)
     for (int i = 0; i < n; ++i) {
         if (m_stemsSorted && i > 0 && words.keys.at(i) == words.keys.at(i - 1))
             continue;
-        const quint32 hash = stemHash(words.keys.at(i));
+        const QString& stem = words.keys.at(i);
+        const quint32 hash = stemHash(stem);
         quint32 h = hash & mask;
-        while (m_stemSlots.at(h) != 0)
-            h = (h + 1) & mask;
-        m_stemSlots[h] = quint64(hash) << 32 | quint32(i + 1);
+        // A stem already held is not added again: findStem only needs to know one exists, and
+        // copies of one stem in an unsorted file would otherwise share one ever longer probe chain.
+        bool held = false;
+        while (!held && m_stemSlots.at(h) != 0) {
+            const quint64 slot = m_stemSlots.at(h);
+            held = quint32(slot >> 32) == hash && sameText(words.keys.at(int(quint32(slot) - 1)), stem);
+            if (!held)
+                h = (h + 1) & mask;
+        }
+        if (!held)
+            m_stemSlots[h] = quint64(hash) << 32 | quint32(i + 1);
     }
     for (int i = 0; i < n; ++i)
         m_longestStem = std::max(m_longestStem, words.keys.at(i).size());

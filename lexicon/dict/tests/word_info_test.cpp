@@ -321,6 +321,21 @@ TEST(WordInfo, UnsortedStemFileDefeatsTheBisection)
     EXPECT_EQ(find(dict, S("дома"), 0).n, 0);
 }
 
+TEST(WordInfo, UnsortedStemFileRepeatingOneStemMillionsOfTimes)
+{
+    // Every copy of ДОМ used to join one probe chain of the stem index: an hour of loading.
+    QStringList stems(2'000'000, S("ДОМ\t0\t0\t0"));
+    stems.prepend(S("ЛЕС\t0\t0\t0"));
+    ScratchDir dir;
+    writeMorphology(dir, stems, { S("\tА") }, { S("существительное") }, { S("им\tрод") });
+    stems.clear();
+    QVR_Word_Info dict;
+    ASSERT_EQ(dict.Load(dir.path()), 0);
+    EXPECT_EQ(dict.words.count, 2'000'001);
+    EXPECT_EQ(find(dict, S("леса"), 0).forms, QStringList { S("ЛЕС") });
+    EXPECT_EQ(find(dict, S("дома"), 0).n, 0) << "the bisection still misses what sorts before the first stem";
+}
+
 struct MorphLoadCase {
     const char* missing;
     int result;
