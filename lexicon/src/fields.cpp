@@ -3,6 +3,7 @@
 
 #include <QStringMatcher>
 
+#include <algorithm>
 #include <utility>
 
 using namespace qvr::detail;
@@ -236,13 +237,25 @@ void qSortI(QString* items, int count)
         return;
     // Each pending range is at most the larger half of its parent, so 64 entries always suffice.
     struct Range {
-        int lo, hi;
+        int lo, hi, budget;
     };
+    // A list built against the middle pivot (a few hundred thousand lines) would take hours: a
+    // range still unsorted after this many partitions is heap-sorted instead. Equal strings are
+    // identical, so the order comes out the same.
+    int budget = 2;
+    for (int n = count; n > 1; n >>= 1)
+        budget += 2;
     Range stack[64];
     int top = 0;
     int lo = 0, hi = count - 1;
     for (;;) {
         while (lo < hi) {
+            if (budget == 0) {
+                std::make_heap(items + lo, items + hi + 1);
+                std::sort_heap(items + lo, items + hi + 1);
+                break;
+            }
+            --budget;
             const QString pivot = items[lo + (hi - lo) / 2];
             int i = lo, j = hi;
             while (i <= j) {
@@ -260,11 +273,11 @@ void qSortI(QString* items, int count)
             // Continue with the smaller part; push the larger one.
             if (j - lo < hi - i) {
                 if (i < hi)
-                    stack[top++] = { i, hi };
+                    stack[top++] = { i, hi, budget };
                 hi = j;
             } else {
                 if (lo < j)
-                    stack[top++] = { lo, j };
+                    stack[top++] = { lo, j, budget };
                 lo = i;
             }
         }
@@ -273,5 +286,6 @@ void qSortI(QString* items, int count)
         --top;
         lo = stack[top].lo;
         hi = stack[top].hi;
+        budget = stack[top].budget;
     }
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -218,6 +220,70 @@ TEST(Sorting, MatchesStdSortOnManyShapes)
             ASSERT_EQ(items, expected) << "n=" << n << " shape=" << shape;
         }
     }
+}
+
+// McIlroy's adversary against a middle-pivot Hoare quicksort: values are fixed only when a
+// comparison needs them, always so that the pivot is the smallest of its range.
+std::vector<int> middlePivotKiller(int n)
+{
+    const int gas = n;
+    std::vector<int> value(size_t(n), gas);
+    int solid = 0;
+    int candidate = 0;
+    auto less = [&](int x, int y) {
+        if (value[size_t(x)] == gas && value[size_t(y)] == gas)
+            value[size_t(x == candidate ? x : y)] = solid++;
+        if (value[size_t(x)] == gas)
+            candidate = x;
+        else if (value[size_t(y)] == gas)
+            candidate = y;
+        return value[size_t(x)] < value[size_t(y)];
+    };
+    std::vector<int> ids(static_cast<size_t>(n));
+    std::iota(ids.begin(), ids.end(), 0);
+    // The partition loop of a plain quicksort on the ids, smaller part first.
+    std::vector<std::pair<int, int>> pending { { 0, n - 1 } };
+    while (!pending.empty()) {
+        auto [lo, hi] = pending.back();
+        pending.pop_back();
+        while (lo < hi) {
+            const int pivot = ids[size_t(lo + (hi - lo) / 2)];
+            int i = lo, j = hi;
+            while (i <= j) {
+                while (less(ids[size_t(i)], pivot))
+                    ++i;
+                while (less(pivot, ids[size_t(j)]))
+                    --j;
+                if (i <= j)
+                    std::swap(ids[size_t(i++)], ids[size_t(j--)]);
+            }
+            if (j - lo < hi - i) {
+                pending.push_back({ i, hi });
+                hi = j;
+            } else {
+                pending.push_back({ lo, j });
+                lo = i;
+            }
+        }
+    }
+    for (int& v : value) {
+        if (v == gas)
+            v = solid++;
+    }
+    return value;
+}
+
+TEST(Sorting, AnInputBuiltAgainstTheMiddlePivotIsSortedInTime)
+{
+    // 60,000 entries in the order that takes a middle-pivot quicksort n²/4 comparisons.
+    const std::vector<int> order = middlePivotKiller(60'000);
+    std::vector<QString> items;
+    items.reserve(order.size());
+    for (int v : order)
+        items.push_back(QStringLiteral("%1").arg(v, 6, 10, QLatin1Char('0')));
+    qSortI(items.data(), int(items.size()));
+    for (size_t i = 0; i < items.size(); ++i)
+        ASSERT_EQ(items[i], QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
 }
 
 TEST(Sorting, LeavesTinyArraysAlone)
