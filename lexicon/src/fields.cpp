@@ -1,5 +1,6 @@
 #include "QVR_TextCore.h"
 #include "char_table.h"
+#include "occurrences.h"
 
 #include <QStringMatcher>
 
@@ -114,12 +115,15 @@ int getFieldsFromString(const QString& text, const QString& delimiter, int* star
                 return count;
         }
     } else {
-        // Advance one unit after each match, so overlapping matches all count.
-        for (qsizetype p = text.indexOf(delimiter); p >= 0; p = text.indexOf(delimiter, p + 1)) {
+        // Overlapping matches all count.
+        bool full = false;
+        forEachOccurrence(text, delimiter, [&](qsizetype p) {
             starts[count++] = int(p + 1 + d);
-            if (count == max)
-                return count;
-        }
+            full = count == max;
+            return !full;
+        });
+        if (full)
+            return count;
     }
     starts[count] = int(n + 1);
     return count;

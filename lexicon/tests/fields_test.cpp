@@ -113,6 +113,22 @@ TEST(Fields, StartsOfFields)
     EXPECT_EQ(starts[1], 1);
 }
 
+TEST(Fields, StartsOfOverlappingFieldsOfAMillionLetterDelimiter)
+{
+    // Every position of the first half starts a match of the delimiter, as with WordsCount.
+    const qsizetype half = 1'500'000;
+    const QString text(2 * half, QChar(u'а'));
+    std::vector<int> starts(size_t(half) + 3, -1);
+    const int count = getFieldsFromString(text, QString(half, QChar(u'а')), starts.data(), int(starts.size()));
+    ASSERT_EQ(count, half + 2);
+    EXPECT_EQ(starts[0], 1);
+    EXPECT_EQ(starts[1], half + 1);
+    EXPECT_EQ(starts[size_t(half) + 1], 2 * half + 1);
+    EXPECT_EQ(starts[size_t(half) + 2], 2 * half + 1) << "the end mark";
+    // With the limit reached the walk stops at once.
+    EXPECT_EQ(getFieldsFromString(text, QString(half, QChar(u'а')), starts.data(), 3), 3);
+}
+
 struct TextCase {
     const char* in;
     const char* out;
