@@ -2,8 +2,6 @@
 #include "char_table.h"
 #include "occurrences.h"
 
-#include <QStringMatcher>
-
 #include <algorithm>
 #include <utility>
 
@@ -23,10 +21,11 @@ int explode(const QString& delimiter, const QString& text, QString* items, int m
             items[i].clear();
         return max;
     }
+    const Occurrences search(delimiter);
     int i = 0;
     qsizetype p = 0;
     for (;;) {
-        const qsizetype hit = text.indexOf(delimiter, p);
+        const qsizetype hit = search.indexIn(text, p);
         if (hit < 0) {
             items[i] = text.mid(p);
             return i + 1;
@@ -62,6 +61,7 @@ qsizetype fieldStart(int index, const QString& text, const QString& delimiter)
     if (index < 0)
         return -1;
     const qsizetype d = delimiter.size();
+    const Occurrences search(delimiter);
     qsizetype pos = 0;
     int count = 0;
     for (;;) {
@@ -71,7 +71,7 @@ qsizetype fieldStart(int index, const QString& text, const QString& delimiter)
             return pos;
         if (d == 0)
             return -1;
-        const qsizetype next = text.indexOf(delimiter, pos);
+        const qsizetype next = search.indexIn(text, pos);
         if (next < 0)
             return -1;
         ++count;
@@ -86,7 +86,7 @@ QString getFieldFromString(int index, const QString& text, const QString& delimi
     const qsizetype start = fieldStart(index, text, delimiter);
     if (start < 0 || delimiter.isEmpty())
         return QString();
-    const qsizetype end = text.indexOf(delimiter, start);
+    const qsizetype end = Occurrences(delimiter).indexIn(text, start);
     return end < 0 ? text.mid(start) : text.mid(start, end - start);
 }
 
@@ -117,7 +117,7 @@ int getFieldsFromString(const QString& text, const QString& delimiter, int* star
     } else {
         // Overlapping matches all count.
         bool full = false;
-        forEachOccurrence(text, delimiter, [&](qsizetype p) {
+        Occurrences(delimiter).forEach(text, [&](qsizetype p) {
             starts[count++] = int(p + 1 + d);
             full = count == max;
             return !full;
@@ -135,8 +135,8 @@ QString str_replace(const QString& search, const QString& replacement, const QSt
         return subject;
     // Built by appending rather than with QString::replace, which moves the whole tail once per
     // batch of matches: minutes for a long text full of matches of another length.
-    const QStringMatcher matcher(search);
-    qsizetype hit = matcher.indexIn(subject);
+    const Occurrences matcher(search);
+    qsizetype hit = matcher.indexIn(subject, 0);
     if (hit < 0)
         return subject;
     QString result;

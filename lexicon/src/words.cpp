@@ -61,7 +61,7 @@ int WordsCount(const QString& text, const QString& sub)
     if (sub.isEmpty())
         return int(text.size());
     int count = 0;
-    forEachOccurrence(text, sub, [&](qsizetype) {
+    Occurrences(sub).forEach(text, [&](qsizetype) {
         ++count;
         return true;
     });

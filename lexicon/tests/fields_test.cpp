@@ -129,6 +129,25 @@ TEST(Fields, StartsOfOverlappingFieldsOfAMillionLetterDelimiter)
     EXPECT_EQ(getFieldsFromString(text, QString(half, QChar(u'а')), starts.data(), 3), 3);
 }
 
+TEST(Fields, ADelimiterOfHalfAMillionLettersThatAlmostMatchesEverywhere)
+{
+    // Every alignment of the delimiter ends on one of its letters and fails only at a б far back:
+    // the library's string search compared up to half a million units at each, an hour per call.
+    const qsizetype m = 500'000;
+    const QString delimiter(m, QChar(u'а'));
+    const QString half = (QString(m - 1, QChar(u'а')) + U("б")).repeated(10);
+    const QString text = half + delimiter + half;
+    QString items[3];
+    EXPECT_EQ(explode(delimiter, text, items, 3), 2);
+    EXPECT_EQ(items[0], half);
+    EXPECT_EQ(items[1], half);
+    EXPECT_EQ(getFieldFromString(1, text, delimiter), half);
+    EXPECT_EQ(getFieldFromString(2, text, delimiter), QString());
+    EXPECT_EQ(getEndFieldsFromString(1, text, delimiter), half);
+    EXPECT_EQ(str_replace(delimiter, U("x"), text), half + U("x") + half);
+    EXPECT_EQ(WordsCount(text, delimiter), m) << "overlapping, in the run of 2m - 1 letters";
+}
+
 struct TextCase {
     const char* in;
     const char* out;
