@@ -24,12 +24,12 @@ struct Walk {
     QSet<QString> visited; // canonical paths: a link back up the tree must not recurse forever
 };
 
-void appendListing(QString& out, const QString& dir, Walk& walk)
+// canonical: dir with every link resolved, the key of the cycle check.
+void appendListing(QString& out, const QString& dir, const QString& canonical, Walk& walk)
 {
     QDir d(dir);
     if (!d.exists())
         return;
-    const QString canonical = d.canonicalPath();
     if (walk.visited.contains(canonical))
         return;
     walk.visited.insert(canonical);
@@ -53,7 +53,14 @@ void appendListing(QString& out, const QString& dir, Walk& walk)
             out += path;
             out += u"\r\n";
         }
-        appendListing(out, path, walk);
+        // Resolving the whole path anew at every level reads every link of it again: a tree two
+        // thousand levels deep took minutes. A sub-directory that is no link extends the parent's.
+        QString subCanonical;
+        if (sub.isSymLink())
+            subCanonical = QDir(path).canonicalPath();
+        else
+            subCanonical = (canonical.endsWith(u'/') ? canonical : canonical + u'/') + sub.fileName();
+        appendListing(out, path, subCanonical, walk);
     }
 }
 
@@ -63,7 +70,7 @@ QString GetFilesFromDirectory(const QString& dir, const QString& mask, bool recu
 {
     QString out;
     Walk walk { mask, recurse, withDirs, {} };
-    appendListing(out, dir, walk);
+    appendListing(out, dir, QDir(dir).canonicalPath(), walk);
     return out;
 }
 

@@ -100,4 +100,30 @@ TEST_F(DirectoryListing, LinkCycleEndsTheWalk)
     EXPECT_FALSE(found.contains(QStringLiteral("sub1/loop/a.list")));
 }
 
+TEST(DirectoryListingDeep, ATreeNineteenHundredLevelsDeep)
+{
+    // Near the longest path the system takes. Every level used to resolve its whole path again,
+    // the links of each part read once more: minutes for this tree.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const int depth = 1900;
+    QString dir = tmp.path();
+    QStringList expected;
+    for (int level = 0; level < depth; ++level) {
+        dir += QStringLiteral("/d");
+        ASSERT_TRUE(QDir().mkdir(dir)) << level;
+        QFile file(dir + QStringLiteral("/f.list"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << level;
+        expected.append(dir);
+        expected.append(dir + QStringLiteral("/f.list"));
+    }
+    // A link at the bottom back to the top still ends the walk.
+    ASSERT_TRUE(QFile::link(tmp.path(), dir + QStringLiteral("/up")));
+    expected.append(dir + QStringLiteral("/up"));
+    QStringList found
+        = GetFilesFromDirectory(tmp.path(), QStringLiteral("*.*"), true, true).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(found.takeLast(), QString());
+    EXPECT_EQ(found, expected);
+}
+
 } // namespace
