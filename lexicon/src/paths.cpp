@@ -2,8 +2,13 @@
 #include "QVR_TextCore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
+#include <climits>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +20,37 @@ qsizetype lastSeparator(const QString& path)
             return i;
     }
     return -1;
+}
+
+// What the system resolves the link at linkPath to, given parent, the resolved path of the link's
+// directory: its target is walked from there part by part, as the system does, rather than the
+// whole path once more. A target through a further link or anything but directories is left to
+// the system.
+QString resolveLink(const QString& parent, const QString& linkPath)
+{
+    const auto bySystem = [&] { return QDir(linkPath).canonicalPath(); };
+    if (parent.isEmpty())
+        return bySystem();
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink(QFile::encodeName(linkPath).constData(), buffer, sizeof buffer);
+    if (n <= 0 || size_t(n) == sizeof buffer)
+        return bySystem();
+    const QString target = QFile::decodeName(QByteArray(buffer, int(n)));
+    QString resolved = target.startsWith(u'/') || parent == u"/" ? QString() : parent; // "" is the root
+    for (QStringView part : QStringView(target).split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u".")
+            continue;
+        if (part == u"..") {
+            resolved.truncate(std::max<qsizetype>(0, resolved.lastIndexOf(u'/')));
+            continue;
+        }
+        resolved += u'/';
+        resolved += part;
+        const QFileInfo step(resolved);
+        if (step.isSymLink() || !step.isDir())
+            return bySystem();
+    }
+    return resolved.isEmpty() ? QStringLiteral("/") : resolved;
 }
 
 struct Walk {
@@ -57,7 +93,7 @@ void appendListing(QString& out, const QString& dir, const QString& canonical, W
         // thousand levels deep took minutes. A sub-directory that is no link extends the parent's.
         QString subCanonical;
         if (sub.isSymLink())
-            subCanonical = QDir(path).canonicalPath();
+            subCanonical = resolveLink(canonical, path);
         else
             subCanonical = (canonical.endsWith(u'/') ? canonical : canonical + u'/') + sub.fileName();
         appendListing(out, path, subCanonical, walk);
