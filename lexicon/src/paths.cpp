@@ -31,11 +31,13 @@ QString resolveLink(const QString& parent, const QString& linkPath)
     const auto bySystem = [&] { return QDir(linkPath).canonicalPath(); };
     if (parent.isEmpty())
         return bySystem();
-    char buffer[PATH_MAX];
-    const ssize_t n = ::readlink(QFile::encodeName(linkPath).constData(), buffer, sizeof buffer);
-    if (n <= 0 || size_t(n) == sizeof buffer)
+    // On the heap: this runs once per level of a walk that recurses as deep as the tree.
+    QByteArray buffer(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink(QFile::encodeName(linkPath).constData(), buffer.data(), size_t(buffer.size()));
+    if (n <= 0 || n == buffer.size())
         return bySystem();
-    const QString target = QFile::decodeName(QByteArray(buffer, int(n)));
+    buffer.truncate(n);
+    const QString target = QFile::decodeName(buffer);
     QString resolved = target.startsWith(u'/') || parent == u"/" ? QString() : parent; // "" is the root
     for (QStringView part : QStringView(target).split(u'/', Qt::SkipEmptyParts)) {
         if (part == u".")
