@@ -109,13 +109,23 @@ int QVR_Synonyms::Find(const QString& word, QString* out, int max) const
     int high = 0;
     widenRun(keys, i, low, high);
     int written = 0;
+    // A word written many times on one line has one entry per time, and they are adjacent: the
+    // line is split once for all of them, not once per entry (hours for a line of a word repeated).
+    int splitLine = -1;
+    QStringList others; // the fields of splitLine other than the word
     for (int entry = low; entry <= high; ++entry) {
         const int line = lineOf.at(entry);
         if (line < 0 || line >= lines.size())
             continue;
-        for (const QString& field : lines.at(line).split(kTab)) {
-            if (field.toUpper() == key)
-                continue;
+        if (line != splitLine) {
+            others.clear();
+            for (const QString& field : lines.at(line).split(kTab)) {
+                if (field.toUpper() != key)
+                    others.append(field);
+            }
+            splitLine = line;
+        }
+        for (const QString& field : std::as_const(others)) {
             out[written++] = field;
             if (written == max)
                 return written;

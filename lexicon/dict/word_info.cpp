@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -59,14 +60,17 @@ bool sameText(QStringView a, QStringView b)
     return true;
 }
 
+// FNV-1a, in steps: the look-ups hash every prefix of a word with one step each.
+constexpr quint32 kHashStart = 2166136261u;
+constexpr quint32 hashStep(quint32 h, QChar c) { return (h ^ c.unicode()) * 16777619u; }
+constexpr quint32 hashFinish(quint32 h) { return h ^ (h >> 15); }
+
 quint32 stemHash(QStringView s)
 {
-    quint32 h = 2166136261u;
-    for (QChar c : s) {
-        h ^= c.unicode();
-        h *= 16777619u;
-    }
-    return h ^ (h >> 15);
+    quint32 h = kHashStart;
+    for (QChar c : s)
+        h = hashStep(h, c);
+    return hashFinish(h);
 }
 
 // stem + ending into a result slot: one allocation at most, none when the caller passes a slot
@@ -112,12 +116,13 @@ void QVR_Word_Info::Clear()
     m_longestEnding = 0;
 }
 
-int QVR_Word_Info::findStem(QStringView s, int& first) const
+int QVR_Word_Info::findStem(QStringView s, int& first) const { return findStem(s, stemHash(s), first); }
+
+int QVR_Word_Info::findStem(QStringView s, quint32 hash, int& first) const
 {
     if (m_stemSlots.isEmpty())
         return 0;
     const quint32 mask = quint32(m_stemSlots.size() - 1);
-    const quint32 hash = stemHash(s);
     for (quint32 i = hash & mask;; i = (i + 1) & mask) {
         const quint64 slot = m_stemSlots.at(i);
         if (slot == 0)
@@ -216,11 +221,20 @@ int QVR_Word_Info::Load(const QString& directory)
     for (int i = 0; i < n; ++i) {
         if (m_stemsSorted && i > 0 && words.keys.at(i) == words.keys.at(i - 1))
             continue;
-        const quint32 hash = stemHash(words.keys.at(i));
+        const QString& stem = words.keys.at(i);
+        const quint32 hash = stemHash(stem);
         quint32 h = hash & mask;
-        while (m_stemSlots.at(h) != 0)
-            h = (h + 1) & mask;
-        m_stemSlots[h] = quint64(hash) << 32 | quint32(i + 1);
+        // A stem already held is not added again: findStem only needs to know one exists, and
+        // copies of one stem in an unsorted file would otherwise share one ever longer probe chain.
+        bool held = false;
+        while (!held && m_stemSlots.at(h) != 0) {
+            const quint64 slot = m_stemSlots.at(h);
+            held = quint32(slot >> 32) == hash && sameText(words.keys.at(int(quint32(slot) - 1)), stem);
+            if (!held)
+                h = (h + 1) & mask;
+        }
+        if (!held)
+            m_stemSlots[h] = quint64(hash) << 32 | quint32(i + 1);
     }
     for (int i = 0; i < n; ++i)
         m_longestStem = std::max(m_longestStem, words.keys.at(i).size());
@@ -235,17 +249,34 @@ namespace {
 
 // One walk over the stems of a word, longest first, shared by Find and GetAllForms. visit is
 // called for every (stem length, entry, ending) that rebuilds the word and returns false to stop.
-template <typename Visit>
-void walkAnalyses(const QVR_Word_Info& info, QStringView upper, bool allEndings, Visit&& visit)
+// lookup(stem, hash, first) is findStem with the stem's hash already known.
+template <typename Lookup, typename Visit>
+void walkAnalyses(const QVR_Word_Info& info, QStringView upper, bool allEndings, Lookup&& lookup, Visit&& visit)
 {
     // Only lengths where both the stem and the rest can exist: the same analyses as trying every
     // length, without the quadratic cost of hashing every prefix of a very long word.
     const qsizetype top = std::min(upper.size(), info.longestStem());
     const qsizetype bottom = std::max<qsizetype>(1, upper.size() - info.longestEnding());
+    if (top < bottom)
+        return;
+    // The hash of every prefix in one pass: a file with a very long stem and a very long ending
+    // would otherwise make each of a long word's lengths hash its whole prefix again.
+    quint32 onStack[kStackWord];
+    std::vector<quint32> onHeap;
+    quint32* prefixHash = onStack;
+    if (top > kStackWord) {
+        onHeap.resize(size_t(top));
+        prefixHash = onHeap.data();
+    }
+    quint32 h = kHashStart;
+    for (qsizetype i = 0; i < top; ++i) {
+        h = hashStep(h, upper[i]);
+        prefixHash[i] = h;
+    }
     for (qsizetype length = top; length >= bottom; --length) {
         const QStringView stem = upper.left(length);
         int first = 0;
-        const int found = info.findStem(stem, first);
+        const int found = lookup(stem, hashFinish(prefixHash[length - 1]), first);
         if (found <= 0)
             continue;
         const QStringView rest = upper.mid(length);
@@ -283,18 +314,21 @@ int QVR_Word_Info::Find(const QString& word, int mode, QString* forms, int* part
     QString fallback;
     const QStringView upper = upperCase(word, buffer, fallback);
     int n = 0;
-    walkAnalyses(*this, upper, mode == 2, [&](qsizetype length, int j, int p, int e) {
-        assignForm(forms[n], upper.left(length), endings.at(endingsStart.at(p)));
-        if ((mode == 1 || mode == 2) && parts) {
-            const int line = partOf.at(j);
-            parts[n] = line >= 0 && line < partCodes.size() ? partCodes.at(line) : 0;
-        }
-        if (mode == 2 && descriptions) {
-            const bool known = j < infoStart.size() && e < infoCount.at(j);
-            descriptions[n] = known ? infos.at(infoStart.at(j) + e) : QString();
-        }
-        return ++n < max;
-    });
+    walkAnalyses(
+        *this, upper, mode == 2,
+        [this](QStringView stem, quint32 hash, int& first) { return findStem(stem, hash, first); },
+        [&](qsizetype length, int j, int p, int e) {
+            assignForm(forms[n], upper.left(length), endings.at(endingsStart.at(p)));
+            if ((mode == 1 || mode == 2) && parts) {
+                const int line = partOf.at(j);
+                parts[n] = line >= 0 && line < partCodes.size() ? partCodes.at(line) : 0;
+            }
+            if (mode == 2 && descriptions) {
+                const bool known = j < infoStart.size() && e < infoCount.at(j);
+                descriptions[n] = known ? infos.at(infoStart.at(j) + e) : QString();
+            }
+            return ++n < max;
+        });
     return n;
 }
 
@@ -309,20 +343,22 @@ int QVR_Word_Info::GetAllForms(
     QString fallback;
     const QStringView upper = upperCase(word, buffer, fallback);
     int n = 0;
-    walkAnalyses(*this, upper, false, [&](qsizetype length, int j, int p, int) {
-        const QStringView stem = upper.left(length);
-        const int start = endingsStart.at(p);
-        const int line = partOf.at(j);
-        const int code = line >= 0 && line < partCodes.size() ? partCodes.at(line) : 0;
-        const int known = j < infoStart.size() ? infoCount.at(j) : 0;
-        for (int e = 0; e < endingsCount.at(p) && n < max; ++e, ++n) {
-            assignForm(forms[n], stem, endings.at(start + e));
-            if ((mode == 1 || mode == 2) && parts)
-                parts[n] = code;
-            if (mode == 2 && descriptions)
-                descriptions[n] = e < known ? infos.at(infoStart.at(j) + e) : QString();
-        }
-        return false;
-    });
+    walkAnalyses(
+        *this, upper, false, [this](QStringView stem, quint32 hash, int& first) { return findStem(stem, hash, first); },
+        [&](qsizetype length, int j, int p, int) {
+            const QStringView stem = upper.left(length);
+            const int start = endingsStart.at(p);
+            const int line = partOf.at(j);
+            const int code = line >= 0 && line < partCodes.size() ? partCodes.at(line) : 0;
+            const int known = j < infoStart.size() ? infoCount.at(j) : 0;
+            for (int e = 0; e < endingsCount.at(p) && n < max; ++e, ++n) {
+                assignForm(forms[n], stem, endings.at(start + e));
+                if ((mode == 1 || mode == 2) && parts)
+                    parts[n] = code;
+                if (mode == 2 && descriptions)
+                    descriptions[n] = e < known ? infos.at(infoStart.at(j) + e) : QString();
+            }
+            return false;
+        });
     return n;
 }

@@ -38,4 +38,8 @@ public:
 
     // The exact look-up of a view, without building a key string.
     int FindExact(QStringView key, int& first) const;
+
+private:
+    void addEntry(QStringView rawKey, const QString& value);
+    void loadValueKeys(QStringList& lines, bool sort);
 };

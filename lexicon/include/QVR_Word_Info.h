@@ -50,6 +50,8 @@ public:
     qsizetype longestEnding() const { return m_longestEnding; }
 
 private:
+    int findStem(QStringView s, quint32 hash, int& first) const;
+
     qsizetype m_longestStem = 0;
     qsizetype m_longestEnding = 0;
     QList<quint64> m_stemSlots; // open addressing: hash << 32 | (entry index + 1); 0 is a free slot

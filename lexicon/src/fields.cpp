@@ -1,6 +1,8 @@
 #include "QVR_TextCore.h"
 #include "char_table.h"
+#include "occurrences.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace qvr::detail;
@@ -19,10 +21,11 @@ int explode(const QString& delimiter, const QString& text, QString* items, int m
             items[i].clear();
         return max;
     }
+    const Occurrences search(delimiter);
     int i = 0;
     qsizetype p = 0;
     for (;;) {
-        const qsizetype hit = text.indexOf(delimiter, p);
+        const qsizetype hit = search.indexIn(text, p);
         if (hit < 0) {
             items[i] = text.mid(p);
             return i + 1;
@@ -58,6 +61,7 @@ qsizetype fieldStart(int index, const QString& text, const QString& delimiter)
     if (index < 0)
         return -1;
     const qsizetype d = delimiter.size();
+    const Occurrences search(delimiter);
     qsizetype pos = 0;
     int count = 0;
     for (;;) {
@@ -67,7 +71,7 @@ qsizetype fieldStart(int index, const QString& text, const QString& delimiter)
             return pos;
         if (d == 0)
             return -1;
-        const qsizetype next = text.indexOf(delimiter, pos);
+        const qsizetype next = search.indexIn(text, pos);
         if (next < 0)
             return -1;
         ++count;
@@ -82,7 +86,7 @@ QString getFieldFromString(int index, const QString& text, const QString& delimi
     const qsizetype start = fieldStart(index, text, delimiter);
     if (start < 0 || delimiter.isEmpty())
         return QString();
-    const qsizetype end = text.indexOf(delimiter, start);
+    const qsizetype end = Occurrences(delimiter).indexIn(text, start);
     return end < 0 ? text.mid(start) : text.mid(start, end - start);
 }
 
@@ -111,12 +115,15 @@ int getFieldsFromString(const QString& text, const QString& delimiter, int* star
                 return count;
         }
     } else {
-        // Advance one unit after each match, so overlapping matches all count.
-        for (qsizetype p = text.indexOf(delimiter); p >= 0; p = text.indexOf(delimiter, p + 1)) {
+        // Overlapping matches all count.
+        bool full = false;
+        Occurrences(delimiter).forEach(text, [&](qsizetype p) {
             starts[count++] = int(p + 1 + d);
-            if (count == max)
-                return count;
-        }
+            full = count == max;
+            return !full;
+        });
+        if (full)
+            return count;
     }
     starts[count] = int(n + 1);
     return count;
@@ -126,8 +133,22 @@ QString str_replace(const QString& search, const QString& replacement, const QSt
 {
     if (search.isEmpty())
         return subject;
-    QString result = subject;
-    result.replace(search, replacement);
+    // Built by appending rather than with QString::replace, which moves the whole tail once per
+    // batch of matches: minutes for a long text full of matches of another length.
+    const Occurrences matcher(search);
+    qsizetype hit = matcher.indexIn(subject, 0);
+    if (hit < 0)
+        return subject;
+    QString result;
+    result.reserve(subject.size());
+    const QStringView rest(subject);
+    qsizetype from = 0;
+    for (; hit >= 0; hit = matcher.indexIn(subject, from)) {
+        result.append(rest.mid(from, hit - from));
+        result.append(replacement);
+        from = hit + search.size();
+    }
+    result.append(rest.mid(from));
     return result;
 }
 
@@ -220,13 +241,25 @@ void qSortI(QString* items, int count)
         return;
     // Each pending range is at most the larger half of its parent, so 64 entries always suffice.
     struct Range {
-        int lo, hi;
+        int lo, hi, budget;
     };
+    // A list built against the middle pivot (a few hundred thousand lines) would take hours: a
+    // range still unsorted after this many partitions is heap-sorted instead. Equal strings are
+    // identical, so the order comes out the same.
+    int budget = 2;
+    for (int n = count; n > 1; n >>= 1)
+        budget += 2;
     Range stack[64];
     int top = 0;
     int lo = 0, hi = count - 1;
     for (;;) {
         while (lo < hi) {
+            if (budget == 0) {
+                std::make_heap(items + lo, items + hi + 1);
+                std::sort_heap(items + lo, items + hi + 1);
+                break;
+            }
+            --budget;
             const QString pivot = items[lo + (hi - lo) / 2];
             int i = lo, j = hi;
             while (i <= j) {
@@ -244,11 +277,11 @@ void qSortI(QString* items, int count)
             // Continue with the smaller part; push the larger one.
             if (j - lo < hi - i) {
                 if (i < hi)
-                    stack[top++] = { i, hi };
+                    stack[top++] = { i, hi, budget };
                 hi = j;
             } else {
                 if (lo < j)
-                    stack[top++] = { lo, j };
+                    stack[top++] = { lo, j, budget };
                 lo = i;
             }
         }
@@ -257,5 +290,6 @@ void qSortI(QString* items, int count)
         --top;
         lo = stack[top].lo;
         hi = stack[top].hi;
+        budget = stack[top].budget;
     }
 }

@@ -2,8 +2,13 @@
 #include "QVR_TextCore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <algorithm>
+#include <climits>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +22,39 @@ qsizetype lastSeparator(const QString& path)
     return -1;
 }
 
+// What the system resolves the link at linkPath to, given parent, the resolved path of the link's
+// directory: its target is walked from there part by part, as the system does, rather than the
+// whole path once more. A target through a further link or anything but directories is left to
+// the system.
+QString resolveLink(const QString& parent, const QString& linkPath)
+{
+    const auto bySystem = [&] { return QDir(linkPath).canonicalPath(); };
+    if (parent.isEmpty())
+        return bySystem();
+    // On the heap: this runs once per level of a walk that recurses as deep as the tree.
+    QByteArray buffer(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlink(QFile::encodeName(linkPath).constData(), buffer.data(), size_t(buffer.size()));
+    if (n <= 0 || n == buffer.size())
+        return bySystem();
+    buffer.truncate(n);
+    const QString target = QFile::decodeName(buffer);
+    QString resolved = target.startsWith(u'/') || parent == u"/" ? QString() : parent; // "" is the root
+    for (QStringView part : QStringView(target).split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u".")
+            continue;
+        if (part == u"..") {
+            resolved.truncate(std::max<qsizetype>(0, resolved.lastIndexOf(u'/')));
+            continue;
+        }
+        resolved += u'/';
+        resolved += part;
+        const QFileInfo step(resolved);
+        if (step.isSymLink() || !step.isDir())
+            return bySystem();
+    }
+    return resolved.isEmpty() ? QStringLiteral("/") : resolved;
+}
+
 struct Walk {
     QString mask;
     bool recurse;
@@ -24,12 +62,12 @@ struct Walk {
     QSet<QString> visited; // canonical paths: a link back up the tree must not recurse forever
 };
 
-void appendListing(QString& out, const QString& dir, Walk& walk)
+// canonical: dir with every link resolved, the key of the cycle check.
+void appendListing(QString& out, const QString& dir, const QString& canonical, Walk& walk)
 {
     QDir d(dir);
     if (!d.exists())
         return;
-    const QString canonical = d.canonicalPath();
     if (walk.visited.contains(canonical))
         return;
     walk.visited.insert(canonical);
@@ -53,7 +91,14 @@ void appendListing(QString& out, const QString& dir, Walk& walk)
             out += path;
             out += u"\r\n";
         }
-        appendListing(out, path, walk);
+        // Resolving the whole path anew at every level reads every link of it again: a tree two
+        // thousand levels deep took minutes. A sub-directory that is no link extends the parent's.
+        QString subCanonical;
+        if (sub.isSymLink())
+            subCanonical = resolveLink(canonical, path);
+        else
+            subCanonical = (canonical.endsWith(u'/') ? canonical : canonical + u'/') + sub.fileName();
+        appendListing(out, path, subCanonical, walk);
     }
 }
 
@@ -63,7 +108,7 @@ QString GetFilesFromDirectory(const QString& dir, const QString& mask, bool recu
 {
     QString out;
     Walk walk { mask, recurse, withDirs, {} };
-    appendListing(out, dir, walk);
+    appendListing(out, dir, QDir(dir).canonicalPath(), walk);
     return out;
 }
 

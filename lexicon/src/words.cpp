@@ -1,5 +1,6 @@
 #include "QVR_TextCore.h"
 #include "char_table.h"
+#include "occurrences.h"
 
 using namespace qvr::detail;
 
@@ -60,8 +61,10 @@ int WordsCount(const QString& text, const QString& sub)
     if (sub.isEmpty())
         return int(text.size());
     int count = 0;
-    for (qsizetype p = text.indexOf(sub); p >= 0; p = text.indexOf(sub, p + 1))
+    Occurrences(sub).forEach(text, [&](qsizetype) {
         ++count;
+        return true;
+    });
     return count;
 }
 

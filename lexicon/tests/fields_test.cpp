@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,6 +113,41 @@ TEST(Fields, StartsOfFields)
     EXPECT_EQ(starts[1], 1);
 }
 
+TEST(Fields, StartsOfOverlappingFieldsOfAMillionLetterDelimiter)
+{
+    // Every position of the first half starts a match of the delimiter, as with WordsCount.
+    const qsizetype half = 1'500'000;
+    const QString text(2 * half, QChar(u'а'));
+    std::vector<int> starts(size_t(half) + 3, -1);
+    const int count = getFieldsFromString(text, QString(half, QChar(u'а')), starts.data(), int(starts.size()));
+    ASSERT_EQ(count, half + 2);
+    EXPECT_EQ(starts[0], 1);
+    EXPECT_EQ(starts[1], half + 1);
+    EXPECT_EQ(starts[size_t(half) + 1], 2 * half + 1);
+    EXPECT_EQ(starts[size_t(half) + 2], 2 * half + 1) << "the end mark";
+    // With the limit reached the walk stops at once.
+    EXPECT_EQ(getFieldsFromString(text, QString(half, QChar(u'а')), starts.data(), 3), 3);
+}
+
+TEST(Fields, ADelimiterOfHalfAMillionLettersThatAlmostMatchesEverywhere)
+{
+    // Every alignment of the delimiter ends on one of its letters and fails only at a б far back:
+    // the library's string search compared up to half a million units at each, an hour per call.
+    const qsizetype m = 500'000;
+    const QString delimiter(m, QChar(u'а'));
+    const QString half = (QString(m - 1, QChar(u'а')) + U("б")).repeated(10);
+    const QString text = half + delimiter + half;
+    QString items[3];
+    EXPECT_EQ(explode(delimiter, text, items, 3), 2);
+    EXPECT_EQ(items[0], half);
+    EXPECT_EQ(items[1], half);
+    EXPECT_EQ(getFieldFromString(1, text, delimiter), half);
+    EXPECT_EQ(getFieldFromString(2, text, delimiter), QString());
+    EXPECT_EQ(getEndFieldsFromString(1, text, delimiter), half);
+    EXPECT_EQ(str_replace(delimiter, U("x"), text), half + U("x") + half);
+    EXPECT_EQ(WordsCount(text, delimiter), m) << "overlapping, in the run of 2m - 1 letters";
+}
+
 struct TextCase {
     const char* in;
     const char* out;
@@ -123,6 +160,17 @@ TEST(Normalising, StrReplace)
     EXPECT_EQ(str_replace(QString(), U("x"), U("абв")), U("абв"));
     EXPECT_EQ(str_replace(U("в"), QString(), U("вав")), U("а"));
     EXPECT_EQ(str_replace(U("Д"), U("x"), U("дом")), U("дом")) << "the match is case-sensitive";
+}
+
+TEST(Normalising, StrReplaceOnALongTextFullOfMatches)
+{
+    // 30 M units, every other one a match: replacing in place moved the tail again for every
+    // thousand matches (over a minute); the result is built in one pass.
+    const qsizetype pairs = 15'000'000;
+    const QString subject = QString(U("аб")).repeated(pairs);
+    EXPECT_EQ(str_replace(U("а"), U("ввв"), subject), QString(U("вввб")).repeated(pairs));
+    EXPECT_EQ(str_replace(U("аб"), U("г"), subject), QString(pairs, QChar(u'г')));
+    EXPECT_EQ(str_replace(U("ба"), U("б"), subject), U("а") + QString(pairs, QChar(u'б')));
 }
 
 TEST(Normalising, SpaceAndDelimiterFunctions)
@@ -207,6 +255,70 @@ TEST(Sorting, MatchesStdSortOnManyShapes)
             ASSERT_EQ(items, expected) << "n=" << n << " shape=" << shape;
         }
     }
+}
+
+// McIlroy's adversary against a middle-pivot Hoare quicksort: values are fixed only when a
+// comparison needs them, always so that the pivot is the smallest of its range.
+std::vector<int> middlePivotKiller(int n)
+{
+    const int gas = n;
+    std::vector<int> value(size_t(n), gas);
+    int solid = 0;
+    int candidate = 0;
+    auto less = [&](int x, int y) {
+        if (value[size_t(x)] == gas && value[size_t(y)] == gas)
+            value[size_t(x == candidate ? x : y)] = solid++;
+        if (value[size_t(x)] == gas)
+            candidate = x;
+        else if (value[size_t(y)] == gas)
+            candidate = y;
+        return value[size_t(x)] < value[size_t(y)];
+    };
+    std::vector<int> ids(static_cast<size_t>(n));
+    std::iota(ids.begin(), ids.end(), 0);
+    // The partition loop of a plain quicksort on the ids, smaller part first.
+    std::vector<std::pair<int, int>> pending { { 0, n - 1 } };
+    while (!pending.empty()) {
+        auto [lo, hi] = pending.back();
+        pending.pop_back();
+        while (lo < hi) {
+            const int pivot = ids[size_t(lo + (hi - lo) / 2)];
+            int i = lo, j = hi;
+            while (i <= j) {
+                while (less(ids[size_t(i)], pivot))
+                    ++i;
+                while (less(pivot, ids[size_t(j)]))
+                    --j;
+                if (i <= j)
+                    std::swap(ids[size_t(i++)], ids[size_t(j--)]);
+            }
+            if (j - lo < hi - i) {
+                pending.push_back({ i, hi });
+                hi = j;
+            } else {
+                pending.push_back({ lo, j });
+                lo = i;
+            }
+        }
+    }
+    for (int& v : value) {
+        if (v == gas)
+            v = solid++;
+    }
+    return value;
+}
+
+TEST(Sorting, AnInputBuiltAgainstTheMiddlePivotIsSortedInTime)
+{
+    // 60,000 entries in the order that takes a middle-pivot quicksort n²/4 comparisons.
+    const std::vector<int> order = middlePivotKiller(60'000);
+    std::vector<QString> items;
+    items.reserve(order.size());
+    for (int v : order)
+        items.push_back(QStringLiteral("%1").arg(v, 6, 10, QLatin1Char('0')));
+    qSortI(items.data(), int(items.size()));
+    for (size_t i = 0; i < items.size(); ++i)
+        ASSERT_EQ(items[i], QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0')));
 }
 
 TEST(Sorting, LeavesTinyArraysAlone)

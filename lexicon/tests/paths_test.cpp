@@ -100,4 +100,72 @@ TEST_F(DirectoryListing, LinkCycleEndsTheWalk)
     EXPECT_FALSE(found.contains(QStringLiteral("sub1/loop/a.list")));
 }
 
+TEST(DirectoryListingDeep, ATreeNineteenHundredLevelsDeepWithALinkAtEveryLevel)
+{
+    // Near the longest path the system takes. Every level used to resolve its whole path again,
+    // the links of each part read once more: minutes for this tree, and as long again for its links.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const int depth = 1900;
+    QString dir = tmp.path();
+    QStringList expected;
+    QStringList links;
+    for (int level = 0; level < depth; ++level) {
+        // l, a link to the sibling d, comes after d's whole content and lists nothing of its own.
+        ASSERT_TRUE(QFile::link(QStringLiteral("d"), dir + QStringLiteral("/l"))) << level;
+        links.prepend(dir + QStringLiteral("/l"));
+        dir += QStringLiteral("/d");
+        ASSERT_TRUE(QDir().mkdir(dir)) << level;
+        QFile file(dir + QStringLiteral("/f.list"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << level;
+        expected.append(dir);
+        expected.append(dir + QStringLiteral("/f.list"));
+    }
+    // A link at the bottom back to the top still ends the walk.
+    ASSERT_TRUE(QFile::link(tmp.path(), dir + QStringLiteral("/up")));
+    expected.append(dir + QStringLiteral("/up"));
+    expected += links;
+    QStringList found
+        = GetFilesFromDirectory(tmp.path(), QStringLiteral("*.*"), true, true).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(found.takeLast(), QString());
+    EXPECT_EQ(found, expected);
+}
+
+TEST(DirectoryListingDeep, LinksAreFollowedOnlyIntoDirectoriesNotYetListed)
+{
+    QTemporaryDir tmp;
+    QTemporaryDir outside;
+    ASSERT_TRUE(tmp.isValid() && outside.isValid());
+    const QString root = tmp.path();
+    for (const char* name : { "a", "b", "b/c" })
+        ASSERT_TRUE(QDir().mkdir(root + u'/' + U(name)));
+    for (const QString& file : { root + QStringLiteral("/a/x.list"), root + QStringLiteral("/b/c/y.list"),
+             outside.path() + QStringLiteral("/e.list") }) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* link;
+        QString target;
+    } links[] = {
+        { "b/toA", QStringLiteral("../a") },
+        { "b/self", QStringLiteral(".") },
+        { "b/abs", root + QStringLiteral("/a") },
+        { "b/chain", QStringLiteral("toA") }, // a link to a link
+        { "z", QStringLiteral("b/c/") },
+        { "y", QStringLiteral("a/../b//c/.") },
+        { "out", outside.path() },
+        { "up", QStringLiteral("b/c/../../b/c/../..") },
+    };
+    for (const auto& l : links)
+        ASSERT_TRUE(QFile::link(l.target, root + u'/' + U(l.link))) << l.link;
+    QStringList found = GetFilesFromDirectory(root, QStringLiteral("*.*"), true, true).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(found.takeLast(), QString());
+    for (QString& line : found)
+        line = line.mid(root.size() + 1);
+    EXPECT_EQ(found,
+        UL({ "a", "a/x.list", "b", "b/abs", "b/c", "b/c/y.list", "b/chain", "b/self", "b/toA", "out", "out/e.list",
+            "up", "y", "z" }));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -71,6 +72,31 @@ struct EdgeWordsCase {
     const char* left;
     const char* right;
 };
+
+TEST(Words, SubstringCountAgreesWithAPositionByPositionCount)
+{
+    // Periodic texts over two letters: matches overlap in every possible way.
+    std::mt19937 rng(3);
+    for (int round = 0; round < 3000; ++round) {
+        QString text, sub;
+        for (int n = int(rng() % 40); n > 0; --n)
+            text += rng() % 3 ? QChar(u'а') : QChar(u'б');
+        for (int n = 1 + int(rng() % 6); n > 0; --n)
+            sub += rng() % 4 ? QChar(u'а') : QChar(u'б');
+        int expected = 0;
+        for (qsizetype p = 0; p + sub.size() <= text.size(); ++p)
+            expected += QStringView(text).mid(p, sub.size()) == sub;
+        ASSERT_EQ(WordsCount(text, sub), expected) << text.toStdString() << " / " << sub.toStdString();
+    }
+}
+
+TEST(Words, SubstringCountOfAMillionLetterSubInALongerText)
+{
+    // Searching again one unit after each match compared the whole sub each time: half an hour.
+    const QString text(3'000'000, QChar(u'а'));
+    EXPECT_EQ(WordsCount(text, QString(1'500'000, QChar(u'а'))), 1'500'001);
+    EXPECT_EQ(WordsCount(text + U("б"), QString(1'500'000, QChar(u'а')) + U("б")), 1);
+}
 
 TEST(Words, LeftAndRightWords)
 {

@@ -1,9 +1,13 @@
 #include "QVR_List.h"
 #include "QVR_StringList.h"
+#include "QVR_TextCore.h"
 #include "fixtures.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -138,6 +142,62 @@ TEST(ListLoad, BinaryFileLoadsWithoutHarm)
         if (n > 0) {
             EXPECT_EQ(list.keys[first], key);
         }
+    }
+}
+
+TEST(ListLoad, ValueKeysSortsLikeTheJoinedEntryStrings)
+{
+    // The reference: the entry strings key TAB value, sorted whole and split at their first TAB.
+    // Units below TAB, surrogates, empty and repeated keys and values all take part.
+    const char16_t alphabet[] = { u'а', u'А', u'б', u'a', u' ', u'\x01', u'\x08', 0xD83D, 0xDE00, 0xFFFF, u'ё', u'.' };
+    std::mt19937 rng(5);
+    auto piece = [&](int maxLength) {
+        QString out;
+        for (int n = int(rng() % unsigned(maxLength + 1)); n > 0; --n)
+            out += QChar(alphabet[rng() % std::size(alphabet)]);
+        return out;
+    };
+    QStringList lines;
+    QStringList joined;
+    for (int i = 0; i < 400; ++i) {
+        const QString value = i % 7 == 0 ? QString() : piece(4);
+        QString line = value;
+        for (int k = int(rng() % 4); k > 0; --k) {
+            const QString key = i % 5 == 0 ? S("кот") : piece(3);
+            line += QLatin1Char('\t') + key;
+            joined.append(key.toUpper() + QLatin1Char('\t') + value);
+        }
+        lines.append(line);
+    }
+    qSortI(joined.data(), int(joined.size()));
+    ScratchDir dir;
+    const QString path
+        = dir.write(QStringLiteral("vk.list"), qvr::encodeText(lines.join(u"\r\n"), qvr::TextEncoding::Utf16LE));
+    QVR_List list;
+    ASSERT_EQ(list.Load(path, QStringLiteral("Value-Keys"), true, qvr::TextEncoding::Utf16LE), 0);
+    ASSERT_EQ(list.count, joined.size());
+    for (qsizetype i = 0; i < joined.size(); ++i) {
+        const qsizetype tab = joined[i].indexOf(QLatin1Char('\t'));
+        ASSERT_EQ(list.keys[i], removeDoubleSpaces(joined[i].left(tab))) << i;
+        ASSERT_EQ(list.values[i], joined[i].mid(tab + 1)) << i;
+    }
+}
+
+TEST(ListLoad, ValueKeysLineWithALongValueAndManyKeysKeepsOneCopyOfIt)
+{
+    // A megabyte of value with 300 keys: one copy per key made a 1 MB file take 1.2 GB.
+    const QString value(1'000'000, QChar(u'ж'));
+    QString line = value;
+    for (int k = 0; k < 300; ++k)
+        line += QLatin1Char('\t') + QString::number(k);
+    ScratchDir dir;
+    QVR_List list = loadList(dir, { line }, "Value-Keys");
+    ASSERT_EQ(list.count, 300);
+    EXPECT_EQ(list.keys[0], QStringLiteral("0"));
+    EXPECT_EQ(list.keys[299], QStringLiteral("99"));
+    for (const QString& v : std::as_const(list.values)) {
+        ASSERT_EQ(v, value);
+        ASSERT_EQ(v.constData(), list.values[0].constData()) << "every entry of the line shares the one value";
     }
 }
 

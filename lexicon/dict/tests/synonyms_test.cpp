@@ -89,6 +89,23 @@ TEST(Synonyms, EqualWordsAreOrderedByTheTextOfTheirLineNumber)
     EXPECT_EQ(found(dict, S("ключ")), (QStringList { S("десятая"), S("девятая") }));
 }
 
+TEST(Synonyms, AWordRepeatedOnOneLine)
+{
+    ScratchDir dir;
+    QVR_Synonyms dict;
+    // Each time the word stands on a line gives the line's other words once more.
+    ASSERT_EQ(dict.Load(dir.writeLines(QStringLiteral("s.list"), { S("кот\tкошка\tКОТ") })), 0);
+    EXPECT_EQ(found(dict, S("кот")), (QStringList { S("кошка"), S("кошка") }));
+    EXPECT_EQ(found(dict, S("кот"), 1), QStringList { S("кошка") });
+
+    // A hundred thousand times on one line: that line was split again for every one of them.
+    QStringList lines { QStringList(100'000, S("кот")).join(QLatin1Char('\t')), S("кот\tкошка") };
+    ASSERT_EQ(dict.Load(dir.writeLines(QStringLiteral("big.list"), lines)), 0);
+    EXPECT_EQ(dict.count, 100'002);
+    EXPECT_EQ(found(dict, S("кот")), QStringList { S("кошка") });
+    EXPECT_EQ(found(dict, S("кошка")), QStringList { S("кот") });
+}
+
 TEST(Synonyms, EmptyFileMissingFileAndByteOrderMarks)
 {
     ScratchDir dir;

@@ -219,6 +219,26 @@ TEST_F(SampleMorphology, OnlyLengthsWhereAStemAndAnEndingFitAreTried)
     EXPECT_EQ(find(*dict, S("стол") + QString(3'000'000, QChar(u'а')), 0).n, 0);
 }
 
+TEST(WordInfo, AStemAndAnEndingOfAMillionLettersEach)
+{
+    // With such files every length of a long word can hold both parts; hashing each prefix anew
+    // made one look-up take a quarter of an hour.
+    const qsizetype n = 1'000'000;
+    const QString stem(n, QChar(0x0411)); // Б
+    const QString ending(n, QChar(0x0412)); // В
+    ScratchDir dir;
+    writeMorphology(dir, { S("Б\t0\t0\t0"), stem + S("\t0\t0\t0") }, { S("\t") + ending }, { S("существительное") },
+        { S("им\tрод"), S("им\tрод") });
+    QVR_Word_Info dict;
+    ASSERT_EQ(dict.Load(dir.path()), 0);
+    const QString lower = stem.toLower();
+    EXPECT_EQ(find(dict, lower, 2).forms, QStringList { stem });
+    EXPECT_EQ(find(dict, lower + ending.toLower(), 2).descriptions, QStringList { S("род") });
+    EXPECT_EQ(allForms(dict, lower, 0).forms, (QStringList { stem, stem + ending }));
+    EXPECT_EQ(find(dict, lower.left(n - 1) + S("г"), 0).n, 0);
+    EXPECT_EQ(find(dict, S("б") + ending, 0).forms, QStringList { S("Б") });
+}
+
 TEST(WordInfo, KoshkaOfTheStemAndEndingModel)
 {
     ScratchDir dir;
@@ -319,6 +339,21 @@ TEST(WordInfo, UnsortedStemFileDefeatsTheBisection)
     ASSERT_EQ(dict.Load(dir.path()), 0);
     EXPECT_EQ(find(dict, S("леса"), 0).forms, QStringList { S("ЛЕС") });
     EXPECT_EQ(find(dict, S("дома"), 0).n, 0);
+}
+
+TEST(WordInfo, UnsortedStemFileRepeatingOneStemMillionsOfTimes)
+{
+    // Every copy of ДОМ used to join one probe chain of the stem index: an hour of loading.
+    QStringList stems(2'000'000, S("ДОМ\t0\t0\t0"));
+    stems.prepend(S("ЛЕС\t0\t0\t0"));
+    ScratchDir dir;
+    writeMorphology(dir, stems, { S("\tА") }, { S("существительное") }, { S("им\tрод") });
+    stems.clear();
+    QVR_Word_Info dict;
+    ASSERT_EQ(dict.Load(dir.path()), 0);
+    EXPECT_EQ(dict.words.count, 2'000'001);
+    EXPECT_EQ(find(dict, S("леса"), 0).forms, QStringList { S("ЛЕС") });
+    EXPECT_EQ(find(dict, S("дома"), 0).n, 0) << "the bisection still misses what sorts before the first stem";
 }
 
 struct MorphLoadCase {
