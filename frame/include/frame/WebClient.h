@@ -14,6 +14,9 @@ class QObject;
 
 namespace Frame {
 
+// The largest body a request keeps (a picture is far smaller); a longer reply fails.
+inline constexpr qint64 WebReplyMaxBytes = 16 * 1024 * 1024;
+
 struct WebReply {
     bool ok = false;
     int status = 0; // HTTP status, 0 when no reply came
