@@ -318,7 +318,8 @@ TEST_F(StandInService, PictureListPointsAtJpegsItServes)
         QImage image;
         EXPECT_TRUE(image.loadFromData(picture.body, "JPEG")) << address.toStdString();
     }
-    EXPECT_EQ(get(QUrl(m_host + QStringLiteral("/pictures/..%2Fhelp.html"))).status, 404);
+    for (const char* hostile : { "/pictures/..%2Fhelp.html", "/pictures/a%00b.jpg", "/pictures/%00" })
+        EXPECT_EQ(get(QUrl(m_host + QString::fromLatin1(hostile), QUrl::StrictMode)).status, 404) << hostile;
 }
 
 TEST_F(StandInService, ProductSitePaths)
