@@ -65,10 +65,12 @@ void WebGet(QNetworkAccessManager& manager, const QUrl& url, int timeoutMs, QObj
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = manager.get(request);
 
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply] { cutShort(reply); });
-    deadline->start(qMax(timeoutMs, 0));
+    if (timeoutMs > 0) { // 0 means no time-out, as for the transfer timer
+        auto* deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        QObject::connect(deadline, &QTimer::timeout, reply, [reply] { cutShort(reply); });
+        deadline->start(timeoutMs);
+    }
 
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, url](const QUrl& target) {
         if (isAllowedRedirect(url, target))

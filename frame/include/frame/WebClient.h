@@ -1,7 +1,8 @@
 #pragma once
 
 // GET requests to the product's web service. Every failure (no network, refused connection, an
-// error status, a transfer time-out) ends in a reply with ok == false and never shows anything.
+// error status, the time-out of the whole request, a body over the bound, a redirect to another
+// host) ends in a reply with ok == false and never shows anything.
 
 #include <QByteArray>
 #include <QString>
