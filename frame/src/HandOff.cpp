@@ -3,7 +3,6 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -59,20 +58,21 @@ bool WriteHandOff(const QString& recordName, const QString& text)
         if (flock(fd, LOCK_SH | LOCK_NB) == 0) {
             flock(fd, LOCK_UN);
         } else if (errno == EWOULDBLOCK) {
-            void* view = mmap(nullptr, HandOffRecordSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-            if (view != MAP_FAILED) {
-                auto* bytes = static_cast<unsigned char*>(view);
-                const qsizetype units = qMin<qsizetype>(text.size(), HandOffMaxUnits);
-                for (qsizetype i = 0; i < units; ++i) {
-                    const char16_t unit = text[i].unicode();
-                    bytes[2 * i] = static_cast<unsigned char>(unit & 0xFF);
-                    bytes[2 * i + 1] = static_cast<unsigned char>(unit >> 8);
-                }
-                bytes[2 * units] = 0;
-                bytes[2 * units + 1] = 0;
-                munmap(view, HandOffRecordSize);
-                ok = true;
+            qsizetype units = qMin<qsizetype>(text.size(), HandOffMaxUnits);
+            // A cut between the halves of a surrogate pair would leave half a character behind.
+            if (units < text.size() && units > 0 && text[units - 1].isHighSurrogate())
+                --units;
+            unsigned char bytes[HandOffRecordSize];
+            for (qsizetype i = 0; i < units; ++i) {
+                const char16_t unit = text[i].unicode();
+                bytes[2 * i] = static_cast<unsigned char>(unit & 0xFF);
+                bytes[2 * i + 1] = static_cast<unsigned char>(unit >> 8);
             }
+            bytes[2 * units] = 0;
+            bytes[2 * units + 1] = 0;
+            // pwrite, not a mapping: a segment cut short meanwhile cannot kill the writer with SIGBUS.
+            const auto length = size_t(2 * units + 2);
+            ok = pwrite(fd, bytes, length, 0) == ssize_t(length);
         }
     }
     ::close(fd);
@@ -101,23 +101,13 @@ bool HandOffRecord::create(const QString& recordName)
         ::close(fd);
         return false;
     }
-    void* view = mmap(nullptr, HandOffRecordSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (view == MAP_FAILED) {
-        ::close(fd);
-        return false;
-    }
     m_segment = segment;
     m_fd = fd;
-    m_view = view;
     return true;
 }
 
 void HandOffRecord::close()
 {
-    if (m_view) {
-        munmap(m_view, HandOffRecordSize);
-        m_view = nullptr;
-    }
     if (m_fd >= 0) {
         // Unlink while still holding the lock, so no new owner's segment is removed by mistake.
         shm_unlink(m_segment.toUtf8().constData());
@@ -129,17 +119,27 @@ void HandOffRecord::close()
 
 QString HandOffRecord::take(Variant variant)
 {
-    if (!m_view)
+    if (m_fd < 0)
         return QString();
+    // Any process of the user may resize the segment. Read through a mapping, a short one would
+    // kill the owner with SIGBUS; read with pread, it is seen, and whatever it held is not trusted:
+    // the record starts over empty.
+    if (segmentSize(m_fd) < HandOffRecordSize) {
+        if (ftruncate(m_fd, 0) == 0)
+            ftruncate(m_fd, HandOffRecordSize);
+        return QString();
+    }
     const int copySize = variant == Variant::Full ? HandOffRecordSize : 100;
     // Work on a copy: a writer may change the record while we read it.
     unsigned char copy[HandOffRecordSize];
-    std::memcpy(copy, m_view, size_t(copySize));
-    const QString text = readText(copy, copySize);
+    const ssize_t got = pread(m_fd, copy, size_t(copySize), 0);
+    if (got <= 0)
+        return QString();
+    const QString text = readText(copy, int(got));
     if (!text.isEmpty() || variant == Variant::Short) {
-        auto* bytes = static_cast<volatile unsigned char*>(m_view);
-        for (int i = 0; i < 4; ++i)
-            bytes[i] = 0;
+        static const unsigned char zeros[4] = {};
+        if (pwrite(m_fd, zeros, sizeof zeros, 0) != ssize_t(sizeof zeros))
+            return QString();
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <memory>
 
@@ -11,10 +12,17 @@ namespace Frame {
 
 namespace {
 
+    // Set on a reply that this client cut short, so its partial body is never taken for a whole one.
+    const char* const CutShortProperty = "lexoramaCutShort";
+
     WebReply toReply(QNetworkReply* reply)
     {
         WebReply result;
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply->property(CutShortProperty).toBool()) {
+            result.statusText = reply->errorString();
+            return result;
+        }
         result.body = reply->readAll();
         if (reply->error() == QNetworkReply::NoError) {
             result.ok = result.status >= 200 && result.status < 300;
@@ -26,14 +34,61 @@ namespace {
         return result;
     }
 
+    void cutShort(QNetworkReply* reply)
+    {
+        if (reply->isFinished())
+            return;
+        reply->setProperty(CutShortProperty, true);
+        reply->abort();
+    }
+
+    // A redirect stays on the configured host; a plain-HTTP step down from HTTPS is never taken.
+    bool isAllowedRedirect(const QUrl& from, const QUrl& to)
+    {
+        if (to.host().compare(from.host(), Qt::CaseInsensitive) != 0)
+            return false;
+        const QString scheme = to.scheme().toLower();
+        if (scheme == QLatin1String("https"))
+            return true;
+        return scheme == QLatin1String("http") && from.scheme().toLower() == QLatin1String("http");
+    }
+
 } // namespace
 
 void WebGet(QNetworkAccessManager& manager, const QUrl& url, int timeoutMs, QObject* context,
     std::function<void(const WebReply&)> done)
 {
     QNetworkRequest request(url);
+    // The transfer timer restarts on every byte, so a server that trickles would never time out;
+    // it stays for the idle case and a deadline below bounds the whole request.
     request.setTransferTimeout(timeoutMs);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = manager.get(request);
+
+    if (timeoutMs > 0) { // 0 means no time-out, as for the transfer timer
+        auto* deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        QObject::connect(deadline, &QTimer::timeout, reply, [reply] { cutShort(reply); });
+        deadline->start(timeoutMs);
+    }
+
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, url](const QUrl& target) {
+        if (isAllowedRedirect(url, target))
+            emit reply->redirectAllowed();
+        else
+            cutShort(reply);
+    });
+    // The whole body is kept in memory until the end: a reply beyond the bound is dropped.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > WebReplyMaxBytes)
+            cutShort(reply);
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > WebReplyMaxBytes)
+            cutShort(reply);
+    });
+
     QObject::connect(reply, &QNetworkReply::finished, context, [reply, done = std::move(done)] {
         const WebReply result = toReply(reply);
         reply->deleteLater();

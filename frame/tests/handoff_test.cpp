@@ -70,6 +70,16 @@ TEST(HandOffRecord, LongTextIsCutTo499UnitsAndShorterTextLeavesOldTail)
     EXPECT_EQ(bytes.mid(998, 2), QByteArray("\0\0", 2));
     EXPECT_EQ(record.take(Frame::HandOffRecord::Variant::Full), long600.left(499));
 
+    // A character outside the BMP across the cut goes whole: no lone half is handed on.
+    const QString clef = QStringLiteral("\U0001D11E"); // two units
+    for (const int before : { 497, 498 }) {
+        const QString text = QString(before, QLatin1Char('a')) + clef + QStringLiteral("bcd");
+        ASSERT_TRUE(Frame::WriteHandOff(name, text));
+        const QString got = record.take(Frame::HandOffRecord::Variant::Full);
+        EXPECT_EQ(got, before == 497 ? text.left(499) : text.left(498)) << before;
+        EXPECT_FALSE(got.back().isHighSurrogate()) << before;
+    }
+
     // A second, shorter write replaces the text; what lies behind its terminator is never read.
     ASSERT_TRUE(Frame::WriteHandOff(name, QStringLiteral("abcdef")));
     ASSERT_TRUE(Frame::WriteHandOff(name, QStringLiteral("xy")));
@@ -213,4 +223,30 @@ TEST(HandOffAcrossProcesses, KilledOwnerLeavesNoWritableRecordAndANewOwnerStarts
     ASSERT_EQ(owner.waitForLine(QStringLiteral("FIRST")), QStringLiteral("FIRST record=1"));
     EXPECT_TRUE(Frame::WriteHandOff(record, QStringLiteral("antonym y")));
     EXPECT_EQ(owner.waitForText(2000), QStringLiteral("antonym y"));
+}
+
+TEST(HandOffAcrossProcesses, ShrunkRecordDoesNotKillTheOwner)
+{
+    const QString suffix = UniqueSuffix() + QStringLiteral("s");
+    const QString record = QStringLiteral("QVR_LOOKUP_DATA") + suffix;
+    Peer owner({ QStringLiteral("start"), QStringLiteral("lookup"), suffix });
+    ASSERT_EQ(owner.waitForLine(QStringLiteral("FIRST")), QStringLiteral("FIRST record=1"));
+
+    // Any process of the user may cut the segment short under the owner's mapping.
+    for (const off_t size : { off_t(0), off_t(7) }) {
+        const int fd = shm_open(segment(record).constData(), O_RDWR, 0);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(ftruncate(fd, size), 0);
+        close(fd);
+        // Polls pass over the short record; the owner lives and makes it whole again.
+        EXPECT_FALSE(owner.waitForExit(1200)) << "the owner died reading a " << size << "-byte record";
+        const int check = shm_open(segment(record).constData(), O_RDONLY, 0);
+        ASSERT_GE(check, 0);
+        struct stat st;
+        ASSERT_EQ(fstat(check, &st), 0);
+        close(check);
+        EXPECT_EQ(st.st_size, Frame::HandOffRecordSize);
+        EXPECT_TRUE(Frame::WriteHandOff(record, QStringLiteral("synonym дом")));
+        EXPECT_EQ(owner.waitForText(2000), QStringLiteral("synonym дом"));
+    }
 }

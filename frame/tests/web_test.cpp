@@ -6,19 +6,70 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
 QString encoded(const QUrl& url) { return QString::fromLatin1(url.toEncoded()); }
+
+// A loopback server that reads one request per connection and answers it with a handler; the
+// handler owns the socket from then on (it may keep writing on a timer).
+class HostileServer : public QTcpServer {
+public:
+    using Handler = std::function<void(QTcpSocket*, const QByteArray& request)>;
+    HostileServer(const QHostAddress& address, Handler handler)
+        : m_handler(std::move(handler))
+    {
+        listen(address);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    QByteArray& pending = m_pending[socket];
+                    pending += socket->readAll();
+                    if (!pending.contains("\r\n\r\n"))
+                        return;
+                    const QByteArray request = std::exchange(pending, QByteArray());
+                    ++m_requests;
+                    m_handler(socket, request);
+                });
+            }
+        });
+    }
+    QUrl url(const QString& path) const
+    {
+        return QUrl(QStringLiteral("http://%1:%2%3").arg(serverAddress().toString()).arg(serverPort()).arg(path));
+    }
+    int requests() const { return m_requests; }
+
+private:
+    Handler m_handler;
+    QHash<QTcpSocket*, QByteArray> m_pending;
+    int m_requests = 0;
+};
+
+// Writes the head at once, then one more piece of body every intervalMs for as long as the peer listens.
+void StreamBody(QTcpSocket* socket, const QByteArray& head, const QByteArray& piece, int intervalMs)
+{
+    socket->write(head);
+    auto* timer = new QTimer(socket);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, piece] {
+        if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * piece.size())
+            socket->write(piece);
+    });
+    timer->start(intervalMs);
+}
 
 } // namespace
 
@@ -134,6 +185,73 @@ TEST(WebGet, SilentServerEndsWithinTheTimeout)
     }
 }
 
+TEST(WebGet, HostileBodiesEndWithinTheTimeoutAndTheMemoryBound)
+{
+    struct Case {
+        const char* what;
+        QByteArray head;
+        QByteArray piece;
+        int intervalMs;
+        int timeoutMs;
+        qint64 mustEndBeforeMs;
+    };
+    const QByteArray endless("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n");
+    const Case cases[] = {
+        // Every byte restarts a transfer timer, so only a deadline ends this one.
+        { "one byte every 100 ms", "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n", "x", 100, 800, 800 + 1000 },
+        // A length beyond the bound is refused as soon as the head arrives.
+        { "announced 100 GB", "HTTP/1.1 200 OK\r\nContent-Length: 100000000000\r\n\r\n", "x", 100, 10000, 3000 },
+        // No length, endless data at full speed: cut when the bound is passed, long before the time-out.
+        { "endless body", endless, QByteArray(256 * 1024, 'y'), 0, 60000, 30000 },
+    };
+    for (const Case& c : cases) {
+        HostileServer server(QHostAddress::LocalHost,
+            [&c](QTcpSocket* socket, const QByteArray&) { StreamBody(socket, c.head, c.piece, c.intervalMs); });
+        ASSERT_TRUE(server.isListening());
+        QElapsedTimer clock;
+        clock.start();
+        const Frame::WebReply reply
+            = Frame::WebGetBlocking(server.url(QStringLiteral("/version.php?id=7")), c.timeoutMs);
+        const qint64 elapsed = clock.elapsed();
+        EXPECT_FALSE(reply.ok) << c.what;
+        EXPECT_TRUE(reply.body.isEmpty()) << c.what << ": a cut-short body must not be handed on";
+        EXPECT_LT(elapsed, c.mustEndBeforeMs) << c.what;
+    }
+}
+
+TEST(WebGet, RedirectsStayOnTheConfiguredHost)
+{
+    // Both hosts are loopback addresses; 127.0.0.2 stands for "somewhere else".
+    HostileServer elsewhere(QHostAddress(QStringLiteral("127.0.0.2")), [](QTcpSocket* socket, const QByteArray&) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nConnection: close\r\n\r\nTAKEN");
+        socket->disconnectFromHost();
+    });
+    ASSERT_TRUE(elsewhere.isListening());
+    const QByteArray away = elsewhere.url(QStringLiteral("/version.php?id=7")).toEncoded();
+    HostileServer home(QHostAddress::LocalHost, [&away](QTcpSocket* socket, const QByteArray& request) {
+        QByteArray location;
+        if (request.startsWith("GET /away "))
+            location = away;
+        else if (request.startsWith("GET /here "))
+            location = "/final";
+        if (location.isEmpty()) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nHOME");
+            return;
+        }
+        socket->write("HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+    });
+    ASSERT_TRUE(home.isListening());
+
+    const Frame::WebReply followed = Frame::WebGetBlocking(home.url(QStringLiteral("/here")), 3000);
+    EXPECT_TRUE(followed.ok);
+    EXPECT_EQ(followed.body, QByteArray("HOME"));
+
+    const Frame::WebReply refused = Frame::WebGetBlocking(home.url(QStringLiteral("/away")), 3000);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_TRUE(refused.body.isEmpty());
+    EXPECT_EQ(elsewhere.requests(), 0);
+}
+
 class StandInService : public testing::Test {
 protected:
     void SetUp() override
@@ -200,7 +318,8 @@ TEST_F(StandInService, PictureListPointsAtJpegsItServes)
         QImage image;
         EXPECT_TRUE(image.loadFromData(picture.body, "JPEG")) << address.toStdString();
     }
-    EXPECT_EQ(get(QUrl(m_host + QStringLiteral("/pictures/..%2Fhelp.html"))).status, 404);
+    for (const char* hostile : { "/pictures/..%2Fhelp.html", "/pictures/a%00b.jpg", "/pictures/%00" })
+        EXPECT_EQ(get(QUrl(m_host + QString::fromLatin1(hostile), QUrl::StrictMode)).status, 404) << hostile;
 }
 
 TEST_F(StandInService, ProductSitePaths)

@@ -135,7 +135,8 @@ class Handler(BaseHTTPRequestHandler):
         elif path.startswith("/pictures/"):
             name = path[len("/pictures/"):]
             # Only plain file names of the pictures folder: no way out of it.
-            if not name or "/" in name or "\\" in name or name.startswith("."):
+            # A NUL would make open() raise instead of failing, and the client would get no answer.
+            if not name or "/" in name or "\\" in name or "\0" in name or name.startswith("."):
                 self.not_found()
                 return
             try:

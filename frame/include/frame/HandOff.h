@@ -41,7 +41,7 @@ public:
     // Creates the record empty, or reclaims a stale one left by an owner that was killed. False
     // when a live owner holds it or the name is taken by another user's segment.
     bool create(const QString& recordName);
-    bool isOpen() const { return m_view != nullptr; }
+    bool isOpen() const { return m_fd >= 0; }
     // Unlinks the segment: from now on writers fail.
     void close();
 
@@ -51,7 +51,6 @@ public:
 private:
     QString m_segment;
     int m_fd = -1;
-    void* m_view = nullptr;
 };
 
 // Polls an owned record on a timer and emits each text that arrives.

@@ -1,7 +1,8 @@
 #pragma once
 
 // GET requests to the product's web service. Every failure (no network, refused connection, an
-// error status, a transfer time-out) ends in a reply with ok == false and never shows anything.
+// error status, the time-out of the whole request, a body over the bound, a redirect to another
+// host) ends in a reply with ok == false and never shows anything.
 
 #include <QByteArray>
 #include <QString>
@@ -13,6 +14,9 @@ class QNetworkAccessManager;
 class QObject;
 
 namespace Frame {
+
+// The largest body a request keeps (a picture is far smaller); a longer reply fails.
+inline constexpr qint64 WebReplyMaxBytes = 16 * 1024 * 1024;
 
 struct WebReply {
     bool ok = false;
