@@ -245,18 +245,14 @@ int QVR_Word_Info::Load(const QString& directory)
     return 0;
 }
 
-namespace {
-
 // One walk over the stems of a word, longest first, shared by Find and GetAllForms. visit is
 // called for every (stem length, entry, ending) that rebuilds the word and returns false to stop.
-// lookup(stem, hash, first) is findStem with the stem's hash already known.
-template <typename Lookup, typename Visit>
-void walkAnalyses(const QVR_Word_Info& info, QStringView upper, bool allEndings, Lookup&& lookup, Visit&& visit)
+template <typename Visit> void QVR_Word_Info::walkAnalyses(QStringView upper, bool allEndings, Visit&& visit) const
 {
     // Only lengths where both the stem and the rest can exist: the same analyses as trying every
     // length, without the quadratic cost of hashing every prefix of a very long word.
-    const qsizetype top = std::min(upper.size(), info.longestStem());
-    const qsizetype bottom = std::max<qsizetype>(1, upper.size() - info.longestEnding());
+    const qsizetype top = std::min(upper.size(), m_longestStem);
+    const qsizetype bottom = std::max<qsizetype>(1, upper.size() - m_longestEnding);
     if (top < bottom)
         return;
     // The hash of every prefix in one pass: a file with a very long stem and a very long ending
@@ -276,19 +272,19 @@ void walkAnalyses(const QVR_Word_Info& info, QStringView upper, bool allEndings,
     for (qsizetype length = top; length >= bottom; --length) {
         const QStringView stem = upper.left(length);
         int first = 0;
-        const int found = lookup(stem, hashFinish(prefixHash[length - 1]), first);
+        const int found = findStem(stem, hashFinish(prefixHash[length - 1]), first);
         if (found <= 0)
             continue;
         const QStringView rest = upper.mid(length);
         bool any = false;
         for (int j = first; j < first + found; ++j) {
-            const int p = info.paradigmOf.at(j);
-            if (p < 0 || p >= info.endingsStart.size())
+            const int p = paradigmOf.at(j);
+            if (p < 0 || p >= endingsStart.size())
                 continue;
-            const int start = info.endingsStart.at(p);
-            const int endingCount = info.endingsCount.at(p);
+            const int start = endingsStart.at(p);
+            const int endingCount = endingsCount.at(p);
             for (int e = 0; e < endingCount; ++e) {
-                if (!sameText(rest, info.endings.at(start + e)))
+                if (!sameText(rest, endings.at(start + e)))
                     continue;
                 any = true;
                 if (!visit(length, j, p, e))
@@ -297,12 +293,16 @@ void walkAnalyses(const QVR_Word_Info& info, QStringView upper, bool allEndings,
                     break;
             }
         }
-        if (info.firstStemOnly >= 1 && any)
+        if (firstStemOnly >= 1 && any)
             return;
     }
 }
 
-} // namespace
+int QVR_Word_Info::partCodeOf(int entry) const
+{
+    const int line = partOf.at(entry);
+    return line >= 0 && line < partCodes.size() ? partCodes.at(line) : 0;
+}
 
 int QVR_Word_Info::Find(const QString& word, int mode, QString* forms, int* parts, QString* descriptions, int max) const
 {
@@ -314,21 +314,16 @@ int QVR_Word_Info::Find(const QString& word, int mode, QString* forms, int* part
     QString fallback;
     const QStringView upper = upperCase(word, buffer, fallback);
     int n = 0;
-    walkAnalyses(
-        *this, upper, mode == 2,
-        [this](QStringView stem, quint32 hash, int& first) { return findStem(stem, hash, first); },
-        [&](qsizetype length, int j, int p, int e) {
-            assignForm(forms[n], upper.left(length), endings.at(endingsStart.at(p)));
-            if ((mode == 1 || mode == 2) && parts) {
-                const int line = partOf.at(j);
-                parts[n] = line >= 0 && line < partCodes.size() ? partCodes.at(line) : 0;
-            }
-            if (mode == 2 && descriptions) {
-                const bool known = j < infoStart.size() && e < infoCount.at(j);
-                descriptions[n] = known ? infos.at(infoStart.at(j) + e) : QString();
-            }
-            return ++n < max;
-        });
+    walkAnalyses(upper, mode == 2, [&](qsizetype length, int j, int p, int e) {
+        assignForm(forms[n], upper.left(length), endings.at(endingsStart.at(p)));
+        if ((mode == 1 || mode == 2) && parts)
+            parts[n] = partCodeOf(j);
+        if (mode == 2 && descriptions) {
+            const bool known = j < infoStart.size() && e < infoCount.at(j);
+            descriptions[n] = known ? infos.at(infoStart.at(j) + e) : QString();
+        }
+        return ++n < max;
+    });
     return n;
 }
 
@@ -343,22 +338,19 @@ int QVR_Word_Info::GetAllForms(
     QString fallback;
     const QStringView upper = upperCase(word, buffer, fallback);
     int n = 0;
-    walkAnalyses(
-        *this, upper, false, [this](QStringView stem, quint32 hash, int& first) { return findStem(stem, hash, first); },
-        [&](qsizetype length, int j, int p, int) {
-            const QStringView stem = upper.left(length);
-            const int start = endingsStart.at(p);
-            const int line = partOf.at(j);
-            const int code = line >= 0 && line < partCodes.size() ? partCodes.at(line) : 0;
-            const int known = j < infoStart.size() ? infoCount.at(j) : 0;
-            for (int e = 0; e < endingsCount.at(p) && n < max; ++e, ++n) {
-                assignForm(forms[n], stem, endings.at(start + e));
-                if ((mode == 1 || mode == 2) && parts)
-                    parts[n] = code;
-                if (mode == 2 && descriptions)
-                    descriptions[n] = e < known ? infos.at(infoStart.at(j) + e) : QString();
-            }
-            return false;
-        });
+    walkAnalyses(upper, false, [&](qsizetype length, int j, int p, int) {
+        const QStringView stem = upper.left(length);
+        const int start = endingsStart.at(p);
+        const int code = partCodeOf(j);
+        const int known = j < infoStart.size() ? infoCount.at(j) : 0;
+        for (int e = 0; e < endingsCount.at(p) && n < max; ++e, ++n) {
+            assignForm(forms[n], stem, endings.at(start + e));
+            if ((mode == 1 || mode == 2) && parts)
+                parts[n] = code;
+            if (mode == 2 && descriptions)
+                descriptions[n] = e < known ? infos.at(infoStart.at(j) + e) : QString();
+        }
+        return false;
+    });
     return n;
 }

@@ -51,6 +51,9 @@ public:
 
 private:
     int findStem(QStringView s, quint32 hash, int& first) const;
+    int partCodeOf(int entry) const;
+    // One walk over the stems of a word, longest first, shared by Find and GetAllForms.
+    template <typename Visit> void walkAnalyses(QStringView upper, bool allEndings, Visit&& visit) const;
 
     qsizetype m_longestStem = 0;
     qsizetype m_longestEnding = 0;
