@@ -2,14 +2,13 @@
 // the ending index, over the real data directory. Run build/bin/lemmatize_bench after
 // `cmake --build build --target lexorama_data`.
 
+#include "data_directory.h"
 #include "guessers.h"
 #include "lemmatizer.h"
 #include "prose.h"
 
 #include "QVR_Word_Info.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -20,17 +19,11 @@
 
 namespace {
 
-QString dataDirectory()
-{
-    const QByteArray env = qgetenv("LEXORAMA_DATA_DIR");
-    return env.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(env);
-}
-
 const QVR_Word_Info* morphology()
 {
     static const std::unique_ptr<QVR_Word_Info> m = [] {
         auto info = std::make_unique<QVR_Word_Info>();
-        if (!QFileInfo::exists(dataDirectory() + QStringLiteral("/init_pads.list")) || info->Load(dataDirectory()) != 0)
+        if (!benchHaveData() || info->Load(benchDataDirectory()) != 0)
             info.reset();
         return info;
     }();
@@ -64,7 +57,7 @@ void lemmatizeAll(benchmark::State& state, bool guess)
     }
     qvr::cli::Guessers guessers;
     if (guess)
-        guessers.build(*m, dataDirectory());
+        guessers.build(*m, benchDataDirectory());
     const qvr::cli::Lemmatizer lemmatizer(*m, guess ? &guessers.every : nullptr, guess ? &guessers.names : nullptr);
     QString form;
     qint64 found = 0;
@@ -93,7 +86,7 @@ void BM_BuildEndingIndex(benchmark::State& state)
     size_t suffixes = 0, nameSuffixes = 0;
     for (auto _ : state) {
         qvr::cli::Guessers guessers;
-        guessers.build(*m, dataDirectory());
+        guessers.build(*m, benchDataDirectory());
         suffixes = guessers.every.indexedSuffixes();
         nameSuffixes = guessers.names.indexedSuffixes();
     }
@@ -103,12 +96,3 @@ void BM_BuildEndingIndex(benchmark::State& state)
 BENCHMARK(BM_BuildEndingIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,11 +3,10 @@
 
 #include "QVR_Lexicon.h"
 #include "QVR_TextCore.h"
+#include "data_directory.h"
 #include "prose.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -17,14 +16,6 @@
 #include <memory>
 
 namespace {
-
-QString dataDirectory()
-{
-    const QByteArray env = qgetenv("LEXORAMA_DATA_DIR");
-    return env.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(env);
-}
-
-bool haveData() { return QFileInfo::exists(dataDirectory() + QStringLiteral("/init_pads.list")); }
 
 double residentMb()
 {
@@ -37,7 +28,7 @@ double residentMb()
 
 void BM_LexiconLoadRealData(benchmark::State& state)
 {
-    if (!haveData()) {
+    if (!benchHaveData()) {
         state.SkipWithError("no data directory: build the lexorama_data target first");
         return;
     }
@@ -46,7 +37,7 @@ void BM_LexiconLoadRealData(benchmark::State& state)
     for (auto _ : state) {
         const double before = residentMb();
         auto lexicon = std::make_unique<QVR_Lexicon>();
-        lexicon->Load(dataDirectory());
+        lexicon->Load(benchDataDirectory());
         state.PauseTiming();
         if (growth < 0)
             growth = residentMb() - before;
@@ -61,12 +52,12 @@ BENCHMARK(BM_LexiconLoadRealData)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WordInfoFindRealProse(benchmark::State& state)
 {
-    if (!haveData()) {
+    if (!benchHaveData()) {
         state.SkipWithError("no data directory: build the lexorama_data target first");
         return;
     }
     QVR_Word_Info morphology;
-    morphology.Load(dataDirectory());
+    morphology.Load(benchDataDirectory());
     QStringList words;
     SplitToWords(benchRussianProse(), words);
     QStringList tokens;
@@ -88,12 +79,3 @@ void BM_WordInfoFindRealProse(benchmark::State& state)
 BENCHMARK(BM_WordInfoFindRealProse)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
