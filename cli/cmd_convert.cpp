@@ -91,17 +91,10 @@ int runConvert(const QStringList& args, const Io& io)
         return 2;
     }
     const QByteArray input = readAll(io.in);
-    if (std::ferror(io.in)) {
-        print(io.err, QStringLiteral("qvr convert: не удалось прочитать стандартный ввод\n"));
+    if (!inputWasRead(io, "convert"))
         return 1;
-    }
     const QByteArray output = scribe::convertBytes(input, source, target, decode());
-    if (std::fwrite(output.constData(), 1, size_t(output.size()), io.out) != size_t(output.size())
-        || std::fflush(io.out) != 0) {
-        print(io.err, QStringLiteral("qvr convert: не удалось записать результат\n"));
-        return 1;
-    }
-    return 0;
+    return writeOutput(io, "convert", output) && flushOutput(io, "convert") ? 0 : 1;
 }
 
 } // namespace qvr::cli

@@ -3,8 +3,6 @@
 #include "decode.h"
 #include "document_io.h"
 
-#include <cstdio>
-
 namespace qvr::cli {
 
 // One file: its code page name alone, for scripts; several: "file<TAB>name" per line.
@@ -28,11 +26,7 @@ int runDetect(const QStringList& args, const Io& io)
         const QString name = codePageName(page);
         print(io.out, args.size() == 1 ? name + u'\n' : file + u'\t' + name + u'\n');
     }
-    if (std::fflush(io.out) != 0 || std::ferror(io.out)) {
-        print(io.err, QStringLiteral("qvr detect: не удалось записать результат\n"));
-        return 1;
-    }
-    return status;
+    return flushOutput(io, "detect") ? status : 1;
 }
 
 } // namespace qvr::cli

@@ -138,20 +138,11 @@ int runLemmatize(const QStringList& args, const Io& io)
         const QByteArray output = result.toUtf8();
         workNs += timer.nsecsElapsed();
         pending.remove(0, cut);
-        if (std::fwrite(output.constData(), 1, static_cast<size_t>(output.size()), io.out)
-            != static_cast<size_t>(output.size())) {
-            print(io.err, QStringLiteral("qvr lemmatize: не удалось записать результат\n"));
+        if (!writeOutput(io, "lemmatize", output))
             return 1;
-        }
     }
-    if (std::ferror(io.in)) {
-        print(io.err, QStringLiteral("qvr lemmatize: не удалось прочитать стандартный ввод\n"));
+    if (!inputWasRead(io, "lemmatize") || !flushOutput(io, "lemmatize"))
         return 1;
-    }
-    if (std::fflush(io.out) != 0) {
-        print(io.err, QStringLiteral("qvr lemmatize: не удалось записать результат\n"));
-        return 1;
-    }
 
     if (stats) {
         const double seconds = static_cast<double>(workNs) / 1e9;

@@ -33,6 +33,30 @@ void print(std::FILE* f, const QString& text)
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), f);
 }
 
+bool writeOutput(const Io& io, const char* command, const QByteArray& bytes)
+{
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), io.out) == size_t(bytes.size()))
+        return true;
+    print(io.err, QStringLiteral("qvr %1: не удалось записать результат\n").arg(QLatin1String(command)));
+    return false;
+}
+
+bool flushOutput(const Io& io, const char* command)
+{
+    if (std::fflush(io.out) == 0 && !std::ferror(io.out))
+        return true;
+    print(io.err, QStringLiteral("qvr %1: не удалось записать результат\n").arg(QLatin1String(command)));
+    return false;
+}
+
+bool inputWasRead(const Io& io, const char* command)
+{
+    if (!std::ferror(io.in))
+        return true;
+    print(io.err, QStringLiteral("qvr %1: не удалось прочитать стандартный ввод\n").arg(QLatin1String(command)));
+    return false;
+}
+
 QString defaultDataDirectory() { return QCoreApplication::applicationDirPath(); }
 
 } // namespace qvr::cli

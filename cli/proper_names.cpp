@@ -3,6 +3,7 @@
 #include "QVR_StringList.h"
 #include "QVR_Word_Info.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace qvr::cli {
@@ -11,10 +12,8 @@ std::vector<bool> properNameEntries(const QVR_Word_Info& m, const QString& dataD
 {
     std::vector<bool> proper(size_t(m.partOf.size()), false);
     QStringList lines;
-    QString path = dataDirectory;
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    if (!qvr::loadStringList(lines, path + QStringLiteral("init_parts.list"), qvr::TextEncoding::Detect))
+    if (!qvr::loadStringList(
+            lines, QDir(dataDirectory).filePath(QStringLiteral("init_parts.list")), qvr::TextEncoding::Detect))
         return proper;
     static const QString kinds[] = { QStringLiteral("имя"), QStringLiteral("фамилия"), QStringLiteral("отчество"),
         QStringLiteral("географическое название") };
