@@ -56,12 +56,11 @@ QString implode(const QString& glue, const QString* items, int from, int to)
 namespace {
 
 // Start of field number index, or -1 when the walk reaches the end of text first.
-qsizetype fieldStart(int index, const QString& text, const QString& delimiter)
+qsizetype fieldStart(int index, const QString& text, const QString& delimiter, const Occurrences& search)
 {
     if (index < 0)
         return -1;
     const qsizetype d = delimiter.size();
-    const Occurrences search(delimiter);
     qsizetype pos = 0;
     int count = 0;
     for (;;) {
@@ -83,10 +82,11 @@ qsizetype fieldStart(int index, const QString& text, const QString& delimiter)
 
 QString getFieldFromString(int index, const QString& text, const QString& delimiter)
 {
-    const qsizetype start = fieldStart(index, text, delimiter);
+    const Occurrences search(delimiter);
+    const qsizetype start = fieldStart(index, text, delimiter, search);
     if (start < 0 || delimiter.isEmpty())
         return QString();
-    const qsizetype end = Occurrences(delimiter).indexIn(text, start);
+    const qsizetype end = search.indexIn(text, start);
     return end < 0 ? text.mid(start) : text.mid(start, end - start);
 }
 
@@ -94,7 +94,7 @@ QString getEndFieldsFromString(int index, const QString& text, const QString& de
 {
     if (delimiter.isEmpty())
         return index >= 0 ? text : QString();
-    const qsizetype start = fieldStart(index, text, delimiter);
+    const qsizetype start = fieldStart(index, text, delimiter, Occurrences(delimiter));
     return start < 0 ? QString() : text.mid(start);
 }
 
