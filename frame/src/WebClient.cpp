@@ -59,13 +59,12 @@ void WebGet(QNetworkAccessManager& manager, const QUrl& url, int timeoutMs, QObj
     std::function<void(const WebReply&)> done)
 {
     QNetworkRequest request(url);
-    // The transfer timer restarts on every byte, so a server that trickles would never time out;
-    // it stays for the idle case and a deadline below bounds the whole request.
-    request.setTransferTimeout(timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = manager.get(request);
 
-    if (timeoutMs > 0) { // 0 means no time-out, as for the transfer timer
+    // One deadline for the whole request, idle or not: Qt's transfer timer restarts on every byte,
+    // so a server that trickles would never time out under it. 0 means no time-out.
+    if (timeoutMs > 0) {
         auto* deadline = new QTimer(reply);
         deadline->setSingleShot(true);
         QObject::connect(deadline, &QTimer::timeout, reply, [reply] { cutShort(reply); });
