@@ -81,11 +81,12 @@ void TStatusPanels::placePanels(bool fresh)
     if (excess > 0) {
         const int taken = std::min(excess, slack);
         int left = taken;
+        // Each panel gives its share of the room taken, rounded up, never more than it has spare.
         for (size_t i = 0; i < panels.size() && slack > 0; ++i) {
-            const int cut = std::min(left, int(qint64(Widths[i] - placedNeeds[i]) * taken / slack + 1));
-            const int bounded = std::min(cut, Widths[i] - placedNeeds[i]);
-            widths[i] -= bounded;
-            left -= bounded;
+            const int spare = Widths[i] - placedNeeds[i];
+            const int cut = std::min({ left, spare, int(qint64(spare) * taken / slack + 1) });
+            widths[i] -= cut;
+            left -= cut;
         }
         total -= taken - left;
         if (total > width()) {
