@@ -7,8 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace {
 
 // Prose repeated to 5 Mi characters in CR LF form, held by the widget with LF breaks.
@@ -57,13 +55,3 @@ void BM_CommandOnPlainTextEdit(benchmark::State& state)
 BENCHMARK(BM_CommandOnPlainTextEdit)->Arg(9)->Arg(18)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
