@@ -89,14 +89,7 @@ HtmlResult RenderHtml(const QString& text, const QVR_Lexicon& lexicon, const QSt
 {
     HtmlResult result;
     WordRecords records;
-    const int n = CountWords(text, hooks.progress);
-    SplitWords(text, n, records, hooks.progress);
-    const QString allBaseForms = FindBaseForms(records, lexicon.wordInfo, hooks.progress);
-
-    if (options.sizes != SizeMode::Same)
-        frequency.Set(allBaseForms);
-    if (hooks.progress)
-        hooks.progress(450);
+    PrepareWords(text, lexicon.wordInfo, options.sizes != SizeMode::Same, frequency, hooks.progress, records);
 
     MarkupContext context;
     if (options.topics) {

@@ -24,13 +24,8 @@ QList<RtfRun> PlanRtf(const QString& text, const QVR_Lexicon& lexicon, const QSt
     QVR_Word_Frequency& frequency, const RunHooks& hooks)
 {
     WordRecords records;
-    const int n = CountWords(text, hooks.progress);
-    SplitWords(text, n, records, hooks.progress);
-    const QString allBaseForms = FindBaseForms(records, lexicon.wordInfo, hooks.progress);
-    if (options.sizes != SizeMode::Same)
-        frequency.Set(allBaseForms);
-    if (hooks.progress)
-        hooks.progress(450);
+    const int n
+        = PrepareWords(text, lexicon.wordInfo, options.sizes != SizeMode::Same, frequency, hooks.progress, records);
 
     QList<QColor> colours;
     if (options.topics) {

@@ -1,6 +1,7 @@
 #include "WordRecords.h"
 
 #include "QVR_TextCore.h"
+#include "QVR_Word_Frequency.h"
 #include "QVR_Word_Info.h"
 
 #include <QHash>
@@ -143,6 +144,19 @@ QString ToCrLf(const QString& text)
     QString out = ToLf(text);
     out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return out;
+}
+
+int PrepareWords(const QString& text, const QVR_Word_Info& wordInfo, bool countFrequencies,
+    QVR_Word_Frequency& frequency, const Progress& progress, WordRecords& records)
+{
+    const int n = CountWords(text, progress);
+    SplitWords(text, n, records, progress);
+    const QString allBaseForms = FindBaseForms(records, wordInfo, progress);
+    if (countFrequencies)
+        frequency.Set(allBaseForms);
+    if (progress)
+        progress(450);
+    return n;
 }
 
 } // namespace Visual

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 
+class QVR_Word_Frequency;
 class QVR_Word_Info;
 
 namespace Visual {
@@ -41,6 +42,12 @@ void SplitWords(const QString& text, int n, WordRecords& records, const Progress
 // Step 3: base form and part code of every word, and all base forms joined (each followed by one
 // blank) for the frequency table. Progress 300 + j * 100 / (n + 1).
 QString FindBaseForms(WordRecords& records, const QVR_Word_Info& wordInfo, const Progress& progress);
+
+// Steps 1 to 3 as both renderings run them, then the frequency table of the base forms (only
+// when countFrequencies: the font sizes follow it) and progress 450. Returns the word count of
+// step 1.
+int PrepareWords(const QString& text, const QVR_Word_Info& wordInfo, bool countFrequencies,
+    QVR_Word_Frequency& frequency, const Progress& progress, WordRecords& records);
 
 // Progress is reported every L / 20 + 1 characters and every n / 100 + 1 words.
 inline bool CharacterReportDue(qsizetype i, qsizetype length) { return i % (length / 20 + 1) == 0; }
